@@ -1,0 +1,28 @@
+#pragma once
+// Inventory lines: "handle,[exe]  title" + TAB, one per qualifying top-level window.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+constexpr int kTitleBufferChars = 255;  // WM_GETTEXT buffer, pre-filled with blanks
+constexpr size_t kTitleCut = 40;        // longer cleaned titles keep 40 characters + "..."
+
+// Cleans a raw title buffer (the whole 255-character buffer, filler and NULs included):
+// control characters become blanks (a TAB or line break would split the line or the saved file),
+// blanks and NULs go from both ends, the text is cut before its first "-", then shortened to 40
+// characters + "..." when longer.
+std::string CleanTitle(std::string_view rawBuffer);
+
+// True when a lower-cased executable name names a program (".exe" anywhere in it).
+bool IsProgramName(std::string_view lowerExeName);
+
+// The full line including its TAB. A comma or control character in the executable name is
+// written as "_" so that the program label is never cut inside the name.
+std::string InventoryLine(uint32_t handle, std::string_view lowerExeName, std::string_view cleanedTitle);
+
+// Label of one line (without its TAB): text after the first comma up to the next comma or the end,
+// leading blanks skipped, trailing blanks removed.
+std::string ProgramLabel(std::string_view line);
+
+// The number before the line's first comma, as an unsigned 32-bit value (0 when there is none).
+uint32_t LineHandle(std::string_view line);

@@ -1,0 +1,23 @@
+#pragma once
+// Number lines and line reading, shared by the position file and the restore-list file.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// " 412 \r\n", "-8 \r\n", " 0 \r\n".
+std::string NumberLine(int32_t value);
+
+// Lines end at CR (a LF right after it belongs to the same line end); a lone LF stays in the text;
+// Ctrl-Z (26) ends the data; lines past the end read as the empty text.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view data);
+  std::string Next();
+  int32_t NextNumber();  // TextToNumber of the next line
+  bool AtEnd() const;
+
+ private:
+  std::string_view data_;
+  size_t pos_ = 0;
+};

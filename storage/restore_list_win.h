@@ -1,0 +1,8 @@
+#pragma once
+#include <windows.h>
+
+// Saves list 1008 with the virtual-screen size. False when the file is not fully written; the
+// configurator's indicators then keep showing unsaved changes.
+bool RestoreListSave(HWND dialog);
+// Reloads list 1008 from the file; -1 when the saved virtual-screen size differs, else 0.
+int RestoreListLoad(HWND dialog);

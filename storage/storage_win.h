@@ -1,0 +1,25 @@
+#pragma once
+// The storage folder, the position file and the language marker; file reading and safe writing.
+#include <windows.h>
+
+#include <string>
+
+// Local application data + "\" + executable base name; creates the folder (one level).
+std::string StorageFolderDerive();
+std::string ExecutableBaseNameOfProcess();
+
+bool FileExists(const std::string& path);
+// The whole file, or false when it cannot be opened.
+bool FileRead(const std::string& path, std::string* bytes);
+// Writes a temporary file beside the target and replaces the target in one step, so a failed
+// write leaves the previous file as it was. False when the new content is not in place.
+bool FileWriteReplacing(const std::string& path, const std::string& bytes);
+
+// Paths derived from the restore-list path.
+std::string PositionFilePath();
+std::string LanguageMarkerPath();
+
+void PositionSave(HWND dialog);
+void PositionLoad(HWND dialog);
+void LanguageSelectFrench();
+void LanguageSelectEnglish();

@@ -1,0 +1,20 @@
+#pragma once
+// Byte-string helpers shared by the texts, entries, inventory and files.
+// Everything is plain ANSI bytes; comparisons are exact and case-sensitive.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Digits with a leading "-" for negatives; no blank, no plus sign, no leading zeros.
+std::string DecimalText(int64_t value);
+
+// Reads a number the way the program's files and entries are read: skip blanks, TABs, CR and LF;
+// optional sign; digits with optional fraction and exponent (E, e, D or d); stop at the first other
+// character. No digits gives 0. Rounded to the nearest integer, ties to even; values beyond the
+// 32-bit range saturate.
+int32_t TextToNumber(std::string_view text);
+
+// Blanks (32) only.
+std::string_view TrimBlanks(std::string_view text);
+std::string_view TrimLeftBlanks(std::string_view text);
+std::string_view TrimRightBlanks(std::string_view text);

@@ -1,0 +1,56 @@
+#pragma once
+// The program's thin layer over the dialog manager: one dialog from an in-memory template,
+// controls by kind, window records owning their brushes, bitmaps, icons; one event handler.
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+// Passed in place of a control ID: the window handle itself is the target.
+constexpr unsigned kSelf = 0x80000000u;
+// Passed as x or y: centre the dialog on the primary monitor's work area.
+constexpr int kCentred = static_cast<int>(0x80000000u);
+
+enum class ControlKind { PushButton, Label, Image, ImageButton, ListBox };
+
+// Non-zero result: handled, no default processing.
+using EventHandler = int32_t (*)(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// (dialog, ID) names a control; (any window, kSelf) names that window.
+HWND Target(HWND window, unsigned id);
+
+HWND DialogCreate(const std::string& caption, int x, int y, int width, int height, DWORD style,
+                  DWORD exStyle, HWND owner);
+void DialogSetIcon(HWND dialog, const char* iconName);
+void DialogRun(HWND dialog, EventHandler handler);
+void DialogEnd(HWND dialog);
+
+void ControlAdd(HWND dialog, ControlKind kind, unsigned id, const std::string& textOrResource, int x,
+                int y, int width, int height, DWORD style, DWORD exStyle);
+HWND ControlHandle(HWND dialog, unsigned id);
+void ControlEnable(HWND window, unsigned id, bool enable);
+void ControlSetText(HWND window, unsigned id, const std::string& text);
+std::string ControlGetText(HWND window, unsigned id);
+void ControlSetImage(HWND dialog, unsigned id, const char* bitmapName);
+// Colours are COLORREF values, or -1 for the system colour of the control's class.
+void ControlSetColour(HWND dialog, unsigned id, long textColour, long backColour);
+// Dialog before the modal run: only records the initial show state. Otherwise ShowWindow + redraw.
+void ShowState(HWND window, unsigned id, int showCommand);
+
+struct Font;
+enum FontStyle : unsigned { kBold = 1, kItalic = 2, kUnderline = 4, kStrikeOut = 8 };
+Font* FontNew(const char* face, int points, unsigned styleBits, int charSet, int pitchAndFamily,
+              int angle);
+void ControlSetFont(HWND dialog, unsigned id, Font* font);
+void FontEnd(Font* font);
+
+// What the layer currently holds, for leak checks: window records, and the GDI objects
+// (brushes, bitmaps, icons, fonts) it owns.
+struct LayerCounts {
+  int records = 0;
+  int brushes = 0;
+  int bitmaps = 0;
+  int icons = 0;
+  int fonts = 0;
+};
+LayerCounts LayerHoldings();
