@@ -19,12 +19,12 @@ LineReader::LineReader(std::string_view data) : data_(data.substr(0, data.find(k
 std::string LineReader::Next() {
   if (AtEnd()) return std::string();
   size_t cr = data_.find('\r', pos_);
-  if (cr == std::string_view::npos) {
-    std::string line(data_.substr(pos_));
+  if (cr == std::string::npos) {
+    std::string line = data_.substr(pos_);
     pos_ = data_.size();
     return line;
   }
-  std::string line(data_.substr(pos_, cr - pos_));
+  std::string line = data_.substr(pos_, cr - pos_);
   pos_ = cr + 1;
   if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
   return line;
