@@ -66,22 +66,25 @@ inline std::wstring SpecArgument(const WindowSpec& spec) {
   return L"\"" + WidenAnsi(arg) + L"\"";
 }
 
+struct WindowSearch {
+  DWORD processId;
+  bool visibleOnly;
+  std::vector<HWND> found;
+};
+
+inline BOOL CALLBACK CollectProcessWindow(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<WindowSearch*>(param);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  if (pid == search->processId && (!search->visibleOnly || IsWindowVisible(window)))
+    search->found.push_back(window);
+  return TRUE;
+}
+
 // Top-level windows of one process in EnumWindows order.
 inline std::vector<HWND> ProcessWindows(DWORD processId, bool visibleOnly) {
-  struct Search {
-    DWORD processId;
-    bool visibleOnly;
-    std::vector<HWND> found;
-  } search{processId, visibleOnly, {}};
-  EnumWindows(
-      [](HWND window, LPARAM param) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(param);
-        DWORD pid = 0;
-        GetWindowThreadProcessId(window, &pid);
-        if (pid == s->processId && (!s->visibleOnly || IsWindowVisible(window))) s->found.push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  WindowSearch search{processId, visibleOnly, {}};
+  EnumWindows(CollectProcessWindow, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
@@ -174,6 +177,7 @@ class Process {
     CloseHandle(process_);
     process_ = nullptr;
     DeleteFileW(path_.c_str());
+    RemoveDirectoryW(path_.substr(0, path_.find_last_of(L'\\')).c_str());
   }
 
  private:
