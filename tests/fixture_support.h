@@ -177,7 +177,9 @@ class Process {
     CloseHandle(process_);
     process_ = nullptr;
     DeleteFileW(path_.c_str());
-    RemoveDirectoryW(path_.substr(0, path_.find_last_of(L'\\')).c_str());
+    std::wstring folder = path_.substr(0, path_.find_last_of(L'\\'));
+    RemoveDirectoryW(folder.c_str());
+    RemoveDirectoryW(folder.substr(0, folder.find_last_of(L'\\')).c_str());  // the last copy takes the base
   }
 
  private:
