@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -102,9 +101,8 @@ TEST_F(Layer, CentredDialogHasExactClientSizeAndStaysHidden) {
   EXPECT_LE(std::abs((outer.top + outer.bottom) - (work.top + work.bottom)), 1);
 
   const DWORD style = StyleOf(dialog);
-  std::printf("dialog style under this system: 0x%08lX\n", static_cast<unsigned long>(style));
-  EXPECT_EQ(style & 0x000A0854u, 0x000A0854u);
-  EXPECT_EQ(style & (WS_VISIBLE | WS_POPUP | WS_CHILD), 0u);
+  // An overlapped window: the system adds the caption and sibling clipping.
+  EXPECT_EQ(style, 0x000A0854u | WS_CAPTION | WS_CLIPSIBLINGS);
   EXPECT_FALSE(IsWindowVisible(dialog));
   EXPECT_EQ(ControlGetText(dialog, kSelf), "Test");
   EXPECT_EQ(LayerHoldings().records, 1);
@@ -376,6 +374,38 @@ TEST_F(Layer, HandlerNeverSeesActivationAndItsAnswerReachesTheSender) {
   EXPECT_FALSE(SawMessage(WM_ACTIVATE));
   EXPECT_TRUE(SawMessage(kAnswerSeven));
   EXPECT_EQ(g_sentAnswer, 7);
+}
+
+int32_t EndAtTimer(HWND window, UINT message, WPARAM, LPARAM) {
+  if (message == WM_TIMER) {
+    KillTimer(window, 1);
+    DialogEnd(window);
+    return 1;
+  }
+  return 0;
+}
+
+ULONGLONG ThreadCpuMilliseconds() {
+  FILETIME created{}, exited{}, kernel{}, user{};
+  GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
+  auto ticks = [](const FILETIME& t) {
+    return (static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+  };
+  return (ticks(kernel) + ticks(user)) / 10000;
+}
+
+TEST_F(Layer, IdleLoopSleeps) {
+  ScopedDialog dialog;
+  ShowState(dialog, kSelf, SW_HIDE);
+  SetTimer(dialog, 1, 600, nullptr);
+  const ULONGLONG wallStart = GetTickCount64();
+  const ULONGLONG cpuStart = ThreadCpuMilliseconds();
+  DialogRun(dialog, EndAtTimer);
+  const ULONGLONG wall = GetTickCount64() - wallStart;
+  const ULONGLONG cpu = ThreadCpuMilliseconds() - cpuStart;
+  EXPECT_FALSE(IsWindow(dialog));
+  EXPECT_GE(wall, 500u);
+  EXPECT_LT(cpu, wall / 4) << "the loop spun while the queue was empty";
 }
 
 TEST_F(Layer, ShowStateAfterTheRunStartedActsAtOnce) {
