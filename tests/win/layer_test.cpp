@@ -200,6 +200,51 @@ TEST_F(Layer, ImageThatIsNoResourceChangesNothing) {
   EXPECT_EQ(LayerHoldings().icons, 0);
 }
 
+SIZE ClientSizeOf(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  return {client.right, client.bottom};
+}
+
+TEST_F(Layer, ImagesAndIconsComeFromTheProgramsResources) {
+  ScopedDialog dialog;
+  ControlAdd(dialog, ControlKind::Image, 20, "LNG", 5, 5, 100, 100, SS_NOTIFY, 0);
+  ControlAdd(dialog, ControlKind::ImageButton, 21, "PRC", 5, 120, 60, 50, 0, 0);
+  HWND image = ControlHandle(dialog, 20);
+  HWND button = ControlHandle(dialog, 21);
+  if (SendMessageW(image, STM_GETIMAGE, IMAGE_BITMAP, 0) == 0) {
+    GTEST_SKIP() << "the program's bitmaps are not linked into this build";
+  }
+  // The image takes its bitmap's size; the button keeps its own.
+  EXPECT_EQ(ClientSizeOf(image).cx, 24);
+  EXPECT_EQ(ClientSizeOf(image).cy, 24);
+  EXPECT_EQ(ClientSizeOf(button).cx, 60);
+  EXPECT_NE(SendMessageW(button, BM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+  EXPECT_EQ(ControlGetText(dialog, 20), "");
+  EXPECT_EQ(LayerHoldings().bitmaps, 2);
+
+  ControlSetImage(dialog, 20, "VER");
+  EXPECT_EQ(ClientSizeOf(image).cx, 10);
+  EXPECT_EQ(ClientSizeOf(image).cy, 28);
+  ControlSetImage(dialog, 20, "NOSUCHBITMAP");
+  EXPECT_EQ(ClientSizeOf(image).cx, 10);
+  EXPECT_EQ(LayerHoldings().bitmaps, 2);
+
+  DialogSetIcon(dialog, "AICO");
+  DialogSetIcon(dialog, "AICO");
+  EXPECT_EQ(LayerHoldings().icons, 2);
+  EXPECT_NE(SendMessageW(dialog, WM_GETICON, ICON_BIG, 0), 0);
+  EXPECT_NE(SendMessageW(dialog, WM_GETICON, ICON_SMALL, 0), 0);
+  ICONINFO info{};
+  ASSERT_TRUE(GetIconInfo(reinterpret_cast<HICON>(SendMessageW(dialog, WM_GETICON, ICON_SMALL, 0)),
+                          &info));
+  BITMAP mask{};
+  GetObjectW(info.hbmMask, sizeof mask, &mask);
+  EXPECT_EQ(mask.bmWidth, 16);
+  DeleteObject(info.hbmMask);
+  if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
+}
+
 TEST_F(Layer, ColourAnswers) {
   ScopedDialog dialog;
   ControlAdd(dialog, ControlKind::Label, 1, "coloured", 0, 0, 80, 20, 0, 0);
