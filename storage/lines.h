@@ -9,7 +9,8 @@
 std::string NumberLine(int32_t value);
 
 // Lines end at CR (a LF right after it belongs to the same line end); a lone LF stays in the text;
-// Ctrl-Z (26) ends the data; lines past the end read as the empty text.
+// Ctrl-Z (26) ends the data; lines past the end read as the empty text. The reader keeps its own
+// copy of the data, so it may be built from a temporary.
 class LineReader {
  public:
   explicit LineReader(std::string_view data);
@@ -18,6 +19,6 @@ class LineReader {
   bool AtEnd() const;
 
  private:
-  std::string_view data_;
+  std::string data_;
   size_t pos_ = 0;
 };

@@ -1,0 +1,91 @@
+#include "restore/entry.h"
+
+#include "restore/inventory.h"
+#include "text/strings.h"
+
+std::string ComposeEntry(std::string_view label, const Geometry& geometry) {
+  std::string entry(label);
+  entry += "  ";
+  entry += DecimalText(geometry.width);
+  entry += 'x';
+  entry += DecimalText(geometry.height);
+  entry += " @ ";
+  entry += DecimalText(geometry.left);
+  entry += ',';
+  entry += DecimalText(geometry.top);
+  return entry;
+}
+
+namespace {
+
+// The n-th piece (from 0) between occurrences of the delimiter; empty when there is none.
+std::string_view Field(std::string_view text, char delimiter, int n) {
+  for (int i = 0; i < n; ++i) {
+    size_t at = text.find(delimiter);
+    if (at == std::string_view::npos) return std::string_view();
+    text.remove_prefix(at + 1);
+  }
+  return text.substr(0, text.find(delimiter));
+}
+
+int32_t FieldNumber(std::string_view text, char delimiter, int n) {
+  return TextToNumber(TrimBlanks(Field(text, delimiter, n)));
+}
+
+}  // namespace
+
+ParsedEntry ParseEntry(std::string_view entry) {
+  ParsedEntry parsed;
+  std::string_view rest = entry;
+  size_t at = entry.rfind('@');
+  if (at != std::string_view::npos) {
+    std::string_view location = TrimBlanks(entry.substr(at + 1));
+    parsed.geometry.left = FieldNumber(location, ',', 0);
+    parsed.geometry.top = FieldNumber(location, ',', 1);
+    rest = entry.substr(0, at);
+  }
+  rest = TrimRightBlanks(rest);
+
+  size_t gap = rest.rfind("  ");
+  if (gap == std::string_view::npos) {
+    parsed.label = std::string(rest);
+    return parsed;
+  }
+  std::string_view size = TrimBlanks(rest.substr(gap + 1));
+  parsed.geometry.width = FieldNumber(size, 'x', 0);
+  parsed.geometry.height = FieldNumber(size, 'x', 1);
+  parsed.label = std::string(TrimRightBlanks(rest.substr(0, gap)));
+  return parsed;
+}
+
+bool EntryIsPlaceable(const ParsedEntry& parsed) {
+  return parsed.label.find(']') != std::string::npos && parsed.geometry.width > 0 &&
+         parsed.geometry.height > 0;
+}
+
+uint32_t MatchEntry(std::string_view label, std::string_view inventory) {
+  size_t bracket = label.find(']');
+  // An empty search text would "match" the first window of any program.
+  if (label.empty() || bracket == std::string_view::npos) return 0;
+  size_t at = inventory.find(label);
+  if (at == std::string_view::npos) at = inventory.find(label.substr(0, bracket + 1));
+  if (at == std::string_view::npos) return 0;
+  size_t tab = inventory.rfind('\t', at);
+  size_t start = tab == std::string_view::npos ? 0 : tab + 1;
+  std::string_view line = inventory.substr(start);
+  return LineHandle(line.substr(0, line.find('\t')));
+}
+
+std::string EntryExeName(std::string_view entry) {
+  size_t bracket = entry.find(']');
+  std::string_view name = bracket == std::string_view::npos ? entry : entry.substr(0, bracket + 1);
+  size_t first = name.find_first_not_of("[]");
+  if (first == std::string_view::npos) return std::string();
+  size_t last = name.find_last_not_of("[]");
+  return std::string(name.substr(first, last - first + 1));
+}
+
+std::string EntryLabelPart(std::string_view entry) {
+  size_t gap = entry.rfind("  ");
+  return std::string(gap == std::string_view::npos ? entry : entry.substr(0, gap));
+}

@@ -1,0 +1,100 @@
+#include "restore/inventory_win.h"
+
+#include <psapi.h>
+
+#include <cstring>
+#include <string_view>
+
+#include "restore/inventory.h"
+
+namespace {
+
+class ProcessHandle {
+ public:
+  explicit ProcessHandle(HANDLE handle) : handle_(handle) {}
+  ProcessHandle(const ProcessHandle&) = delete;
+  ProcessHandle& operator=(const ProcessHandle&) = delete;
+  ~ProcessHandle() {
+    if (handle_) CloseHandle(handle_);
+  }
+  HANDLE get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
+std::string TrimBlanks(std::string_view text) {
+  size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::string();
+  size_t last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+// GetModuleBaseNameA cannot read the modules of a process of the other bitness (a 32-bit caller
+// and a 64-bit target); the image path still names the executable.
+std::string ImageFileName(HANDLE process) {
+  char path[MAX_PATH * 2] = {};
+  DWORD size = sizeof(path);
+  if (!QueryFullProcessImageNameA(process, 0, path, &size)) return std::string();
+  std::string_view full(path, size);
+  size_t slash = full.find_last_of("\\/");
+  return std::string(slash == std::string_view::npos ? full : full.substr(slash + 1));
+}
+
+void AddWindow(HWND window, std::string* inventory) {
+  if (!IsWindowVisible(window)) return;
+  if (GetParent(window)) return;
+  if (!IsWindowEnabled(window)) return;
+
+  // A hung window's thread cannot answer: give it a short time, then leave the window out.
+  char title[kTitleBufferChars];
+  memset(title, ' ', sizeof(title));
+  DWORD_PTR copied = 0;
+  if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof(title), reinterpret_cast<LPARAM>(title),
+                           SMTO_ABORTIFHUNG | SMTO_BLOCK, kTitleTimeoutMs, &copied))
+    return;
+  if (copied == 0) return;
+  std::string cleaned = CleanTitle(std::string_view(title, sizeof(title)));
+
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  std::string exeName = ProcessExeName(processId);
+  if (!exeName.empty()) CharLowerBuffA(&exeName[0], static_cast<DWORD>(exeName.size()));
+  if (!IsProgramName(exeName)) return;
+
+  *inventory += InventoryLine(HandleNumber(window), exeName, cleaned);
+}
+
+BOOL CALLBACK InventoryWindow(HWND window, LPARAM param) {
+  AddWindow(window, reinterpret_cast<std::string*>(param));
+  return TRUE;
+}
+
+}  // namespace
+
+uint32_t HandleNumber(HWND window) {
+  return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(window));
+}
+
+// User handles hold 32 significant bits; a 64-bit process sees them sign-extended.
+HWND HandleFromNumber(uint32_t number) {
+  return reinterpret_cast<HWND>(static_cast<intptr_t>(static_cast<int32_t>(number)));
+}
+
+std::string ProcessExeName(DWORD processId) {
+  ProcessHandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
+  if (!process.get()) return std::string();
+  char name[MAX_PATH] = {};
+  std::string found;
+  if (GetModuleBaseNameA(process.get(), nullptr, name, sizeof(name)))
+    found = name;
+  else
+    found = ImageFileName(process.get());
+  return TrimBlanks(found);
+}
+
+std::string BuildInventory() {
+  std::string inventory;
+  EnumWindows(InventoryWindow, reinterpret_cast<LPARAM>(&inventory));
+  return inventory;
+}

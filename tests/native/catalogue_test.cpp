@@ -1,0 +1,120 @@
+#include "text/catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The catalogue holds Windows-1252 bytes; this file is UTF-8. The French texts only use letters
+// from the range where Windows-1252 and Latin-1 agree, so each such byte maps to one code point.
+std::string Cp1252ToUtf8(const std::string& text) {
+  std::string utf8;
+  for (char c : text) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      utf8 += c;
+    } else if (byte >= 0xA0) {
+      utf8 += static_cast<char>(0xC0 | (byte >> 6));
+      utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+    } else {
+      utf8 += "<?>";  // 0x80-0x9F would be a typographic character nobody asked for
+    }
+  }
+  return utf8;
+}
+
+struct TextCase {
+  const char* key;
+  const char* english;
+  const char* french;
+};
+
+TEST(LookupText, PlainAndTwoLineTextsInBothLanguages) {
+  const TextCase cases[] = {
+      {"IDC_LBL1", "Full list of programs with a visible window :",
+       "Liste complète des programmes avec une fenêtre visible :"},
+      {"IDC_LBL2", "Programs to restore :", "Progs à restaurer :"},
+      {"IDC_LBL_CHG", "Changes not saved", "Non sauvé"},
+      {"MENU_CONFIG", "&Configuration", "&Configuration"},
+      {"MENU_EXIT", "&Exit zembrit", "&Quitter zembrit"},
+      {"EXIT_DLG_LBL", "Are you sure you want to exit zembrit ?", "Etes vous sûr de vouloir quitter zembrit ?"},
+      {"EXIT_DLG_TITLE", "Exiting zembrit", "Sortie de zembrit"},
+      {"BALOON_REST_OK<", "window restored", "fenêtre restaurée"},
+      {"BALOON_REST_OK>", "windows restored", "fenêtres restaurées"},
+      {"BALOON_REST_KO<", "window could not be restored:", "fenêtre n'a pas pu être restaurée :"},
+      {"BALOON_REST_KO>", "windows could not be restored:", "fenêtres n'ont pas pu être restaurées :"},
+      {"IDC_IMG_LNG", "Change language", "Changer la langue"},
+      {"IDC_IMGBTN_PROC", "Scan visible programs", "Scanner les programmes visibles"},
+      {"IDC_IMGBTN_SLCT", "Add selected programs to restore list",
+       "Ajouter les programmes sélectionnés à la liste de restauration"},
+      {"IDC_IMGBTN_UPDT", "Update size and position of selected programs",
+       "Mettre à jour les tailles et positions des programmes sélectionnés"},
+      {"IDC_IMGBTN_ERAZ", "Remove selected programs from restore list",
+       "Supprimer les programmes sélectionnés de la liste de restauration"},
+      {"RED_LIGHT", "zembrit not ready\rChoose some programs to be restored and click the \"Save\" button",
+       "zembrit n'est pas prêt\rChoisissez des programmes à restaurer et cliquez sur le bouton \"Sauver\""},
+      {"BALOON_NOC",
+       "Current screen(s) configuration is different from origin.\rClick this baloon to force zembrit anyway.",
+       "La configuration du ou des écrans est différente de celle d'origine.\r"
+       "Cliquez sur cette notification pour forcer la restauration des fenêtres."},
+  };
+  for (const TextCase& c : cases) {
+    for (int32_t count : {0, 1, 7}) {
+      EXPECT_EQ(LookupText(c.key, Language::English, count), c.english) << c.key;
+      EXPECT_EQ(Cp1252ToUtf8(LookupText(c.key, Language::French, count)), c.french) << c.key;
+    }
+  }
+}
+
+TEST(LookupText, FrenchLettersAreSingleWindows1252Bytes) {
+  EXPECT_EQ(LookupText("IDC_LBL_CHG", Language::French, 0), "Non sauv\xe9");
+  EXPECT_EQ(LookupText("EXIT_DLG_LBL", Language::French, 0).substr(0, 13), "Etes vous s\xfbr");
+  EXPECT_EQ(LookupText("IDC_LBL2", Language::French, 0).size(), 19u);
+}
+
+struct ComposedCase {
+  const char* key;
+  int32_t count;
+  const char* english;
+  const char* french;
+};
+
+TEST(LookupText, ComposedTextsCarryCountAndPluralSuffix) {
+  const ComposedCase cases[] = {
+      {"IDC_BTN_SAVE", 0, "Save 0 window size and position", "Sauver les taille et position de 0 fenêtre"},
+      {"IDC_BTN_SAVE", 1, "Save 1 window size and position", "Sauver les taille et position de 1 fenêtre"},
+      {"IDC_BTN_SAVE", 2, "Save 2 windows sizes and positions", "Sauver les tailles et positions de 2 fenêtres"},
+      {"IDC_BTN_SAVE", -3, "Save -3 window size and position", "Sauver les taille et position de -3 fenêtre"},
+      {"GREEN_LIGHT", 0,
+       "Program ready to restore 0 window\r"
+       "Minimize or close the configurator to activate zembrit agent in the systray",
+       "Programme prêt à restaurer 0 fenêtre\r"
+       "Réduisez ou fermez le configurateur pour activer l'agent zembrit dans la barre de notification"},
+      {"GREEN_LIGHT", 12,
+       "Program ready to restore 12 windows\r"
+       "Minimize or close the configurator to activate zembrit agent in the systray",
+       "Programme prêt à restaurer 12 fenêtres\r"
+       "Réduisez ou fermez le configurateur pour activer l'agent zembrit dans la barre de notification"},
+      {"BALOON_NORMAL", 1, "Left-click to restore 1 window\rRight-click to display menu",
+       "Cliquez gauche pour restaurer 1 fenêtre\rCliquez droit pour afficher le menu"},
+      {"BALOON_NORMAL", 2, "Left-click to restore 2 windows\rRight-click to display menu",
+       "Cliquez gauche pour restaurer 2 fenêtres\rCliquez droit pour afficher le menu"},
+  };
+  for (const ComposedCase& c : cases) {
+    EXPECT_EQ(LookupText(c.key, Language::English, c.count), c.english) << c.key << ' ' << c.count;
+    EXPECT_EQ(Cp1252ToUtf8(LookupText(c.key, Language::French, c.count)), c.french) << c.key << ' ' << c.count;
+  }
+}
+
+TEST(LookupText, KeysAreUpperCasedAndUnknownKeysGiveEmptyText) {
+  EXPECT_EQ(LookupText("green_light", Language::English, 2), LookupText("GREEN_LIGHT", Language::English, 2));
+  EXPECT_EQ(LookupText("Menu_Exit", Language::French, 0), "&Quitter zembrit");
+  EXPECT_EQ(LookupText("baloon_rest_ok>", Language::English, 0), "windows restored");
+  for (const char* key : {"", "BALOON_REST_OK", "BALOON_REST_OK<<", "MENU_EXIT ", " MENU_EXIT", "NOPE"}) {
+    EXPECT_EQ(LookupText(key, Language::English, 1), "") << '"' << key << '"';
+    EXPECT_EQ(LookupText(key, Language::French, 1), "") << '"' << key << '"';
+  }
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include "restore/entry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "restore/inventory.h"
+
+namespace {
+
+TEST(ComposeEntry, WorkedExamples) {
+  EXPECT_EQ(ComposeEntry("[notepad.exe]  Untitled", {10, 20, 800, 600}),
+            "[notepad.exe]  Untitled  800x600 @ 10,20");
+  EXPECT_EQ(ComposeEntry("[calc.exe]  Calculator", {-8, -8, 1936, 1056}),
+            "[calc.exe]  Calculator  1936x1056 @ -8,-8");
+  EXPECT_EQ(ComposeEntry("[mail.exe]", {0, 0, 0, 0}), "[mail.exe]  0x0 @ 0,0");
+}
+
+struct ParseCase {
+  const char* entry;
+  const char* label;
+  Geometry geometry;
+};
+
+TEST(ParseEntry, FindsTheSeparatorsFromTheEnd) {
+  const ParseCase cases[] = {
+      {"[notepad.exe]  Untitled  800x600 @ 10,20", "[notepad.exe]  Untitled", {10, 20, 800, 600}},
+      {"[calc.exe]  Calculator  1936x1056 @ -8,-8", "[calc.exe]  Calculator", {-8, -8, 1936, 1056}},
+      {"[x.exe]  Build @ night  800x600 @ 10,20", "[x.exe]  Build @ night", {10, 20, 800, 600}},
+      {"[x.exe]  a  b  xx  800x600 @ 10,20", "[x.exe]  a  b  xx", {10, 20, 800, 600}},
+      {"[mail.exe]  640x480 @ 0,0", "[mail.exe]", {0, 0, 640, 480}},
+      // The last two blanks of a run are the separator; the label loses its trailing blanks.
+      {"[a.exe]  T    800x600 @ 1,2", "[a.exe]  T", {1, 2, 800, 600}},
+      // Hand-edited spacing and extra fields.
+      {"[a.exe]  T  800 x 600x7  @   1 , 2 , 3  ", "[a.exe]  T", {1, 2, 800, 600}},
+      {"[a.exe]  T  100.5x101.5 @ 100.6,-100.5", "[a.exe]  T", {101, -100, 100, 102}},
+  };
+  for (const ParseCase& c : cases) {
+    const ParsedEntry parsed = ParseEntry(c.entry);
+    EXPECT_EQ(parsed.label, c.label) << c.entry;
+    EXPECT_EQ(parsed.geometry, c.geometry) << c.entry;
+  }
+}
+
+TEST(ParseEntry, ComposeThenParseGivesTheSameLabelAndGeometry) {
+  const ParseCase cases[] = {
+      {"", "[notepad.exe]  Untitled", {10, 20, 800, 600}},
+      {"", "[calc.exe]  Calculator", {-8, -8, 1936, 1056}},
+      {"", "[x.exe]  Build @ night x 2", {-2147483647 - 1, 2147483647, 1, 1}},
+      {"", "[mail.exe]", {0, 0, 0, 0}},
+  };
+  for (const ParseCase& c : cases) {
+    const ParsedEntry parsed = ParseEntry(ComposeEntry(c.label, c.geometry));
+    EXPECT_EQ(parsed.label, c.label);
+    EXPECT_EQ(parsed.geometry, c.geometry);
+  }
+}
+
+TEST(ParseEntry, MalformedEntriesNeverFailAndAreNotPlaceable) {
+  const char* const entries[] = {
+      "",
+      "   ",
+      "garbage",
+      "[a.exe]",
+      "[a.exe]  Title",          // no geometry at all
+      "[a.exe]  T  0x600 @ 1,2",  // no width
+      "[a.exe]  T  800x0 @ 1,2",  // no height
+      "[a.exe]  T  -800x600 @ 1,2",
+      "notepad.exe  800x600 @ 1,2",  // no "]"
+      "  800x600 @ 1,2",             // empty label
+  };
+  for (const char* entry : entries) {
+    EXPECT_FALSE(EntryIsPlaceable(ParseEntry(entry))) << '"' << entry << '"';
+  }
+  EXPECT_EQ(ParseEntry("").geometry, Geometry{});
+  EXPECT_EQ(ParseEntry("").label, "");
+  EXPECT_TRUE(EntryIsPlaceable(ParseEntry("[a.exe]  T  1x1 @ -5,-5")));
+  EXPECT_TRUE(EntryIsPlaceable(ParseEntry("[a.exe]  1x1 @ 0,0")));
+}
+
+std::string Inventory(std::initializer_list<std::string> lines) {
+  std::string inventory;
+  for (const std::string& line : lines) inventory += line + "\t";
+  return inventory;
+}
+
+TEST(MatchEntry, TakesTheFirstLineContainingTheLabel) {
+  const std::string inventory = Inventory({
+      "100,[explorer.exe]  ",
+      "200,[editor.exe]  Report 2",
+      "300,[editor.exe]  Report 1",
+      "400,[notepad.exe]  Untitled 2",
+      "500,[notepad.exe]  Untitled ",
+  });
+  struct {
+    const char* label;
+    uint32_t handle;
+  } const cases[] = {
+      {"[editor.exe]  Report", 200},         // first in enumeration order wins
+      {"[editor.exe]  Report 1", 300},
+      {"[notepad.exe]  Untitled", 400},      // a title that begins with the saved one matches
+      {"[notepad.exe]  Gone", 400},          // title changed: first window of the program
+      {"[explorer.exe]", 100},               // label of a window with an empty title
+      {"[paint.exe]  Foo", 0},               // program not running
+      {"[NOTEPAD.EXE]  Untitled", 0},        // names are compared case-sensitively
+      {"[notepad.exe]  untitled", 400},      // title differs in case only: falls back to the program
+      {"", 0},
+      {"notepad.exe", 0},                    // no "]": no search at all
+      {"Untitled", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MatchEntry(c.label, inventory), c.handle) << '"' << c.label << '"';
+  }
+}
+
+TEST(MatchEntry, ReturnsTheHandleOfTheLineHoldingTheMatch) {
+  // The match may sit anywhere in a line, even in another program's title; the handle is that line's.
+  const std::string inventory = Inventory({
+      "11,[viewer.exe]  notes [a.exe]  Doc",
+      "22,[a.exe]  Doc",
+  });
+  EXPECT_EQ(MatchEntry("[a.exe]  Doc", inventory), 11u);
+  EXPECT_EQ(MatchEntry("[viewer.exe]  notes", inventory), 11u);
+  EXPECT_EQ(MatchEntry("[a.exe]  Doc", ""), 0u);
+  // Built from real inventory lines: the label of each line finds its own line.
+  std::string built;
+  built += InventoryLine(656172, "notepad.exe", "Untitled ");
+  built += InventoryLine(1180400, "calc.exe", "Calculator");
+  EXPECT_EQ(MatchEntry(ProgramLabel("1180400,[calc.exe]  Calculator"), built), 1180400u);
+  EXPECT_EQ(MatchEntry(ParseEntry("[notepad.exe]  Untitled  800x600 @ 10,20").label, built), 656172u);
+}
+
+TEST(EntryExeName, TakesTheBracketedNameAtTheStart) {
+  struct {
+    const char* entry;
+    const char* name;
+  } const cases[] = {
+      {"[notepad.exe]  Untitled  800x600 @ 10,20", "notepad.exe"},
+      {"[a.exe]", "a.exe"},
+      {"[[a.exe]]  T", "a.exe"},
+      {"[a.exe]  [b]  T", "a.exe"},
+      {"", ""},
+      {"[]", ""},
+      {"notepad.exe  800x600 @ 1,2", "notepad.exe  800x600 @ 1,2"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EntryExeName(c.entry), c.name) << c.entry;
+}
+
+TEST(EntryLabelPart, KeepsTheEntryUpToItsLastTwoBlanks) {
+  const std::string entry = "[notepad.exe]  Untitled  800x600 @ 10,20";
+  EXPECT_EQ(EntryLabelPart(entry), "[notepad.exe]  Untitled");
+  EXPECT_EQ(ComposeEntry(EntryLabelPart(entry), {100, 50, 800, 600}),
+            "[notepad.exe]  Untitled  800x600 @ 100,50");
+  EXPECT_EQ(EntryLabelPart("[mail.exe]  640x480 @ 0,0"), "[mail.exe]");
+  EXPECT_EQ(EntryLabelPart("[a.exe]  T   800x600 @ 1,2"), "[a.exe]  T ");
+  EXPECT_EQ(EntryLabelPart("[a.exe] x"), "[a.exe] x");
+  EXPECT_EQ(EntryLabelPart(""), "");
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "restore/inventory.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The buffer the title request fills: the text, its NUL, then the blank filler.
+std::string TitleBuffer(const std::string& title) {
+  std::string buffer(kTitleBufferChars, ' ');
+  const size_t kept = std::min(title.size(), static_cast<size_t>(kTitleBufferChars - 1));
+  buffer.replace(0, kept, title, 0, kept);
+  buffer[kept] = '\0';
+  return buffer;
+}
+
+struct WindowCase {
+  uint32_t handle;
+  const char* lowerExe;
+  const char* title;
+  const char* line;  // without its TAB
+  const char* label;
+};
+
+TEST(InventoryLine, WorkedExamplesComeOutByteForByte) {
+  const WindowCase cases[] = {
+      {656172, "notepad.exe", "Untitled - Notepad", "656172,[notepad.exe]  Untitled ", "[notepad.exe]  Untitled"},
+      {1180400, "calc.exe", "Calculator", "1180400,[calc.exe]  Calculator", "[calc.exe]  Calculator"},
+      {394520, "editor.exe", "Report, week 3 - Editor", "394520,[editor.exe]  Report, week 3 ",
+       "[editor.exe]  Report"},
+      {459300, "mail.exe", "- Inbox", "459300,[mail.exe]  ", "[mail.exe]"},
+      {525112, "paint.exe", "Foo-Bar", "525112,[paint.exe]  Foo", "[paint.exe]  Foo"},
+      {4294967295u, "a.exe", "   ", "4294967295,[a.exe]  ", "[a.exe]"},
+  };
+  for (const WindowCase& c : cases) {
+    const std::string line = InventoryLine(c.handle, c.lowerExe, CleanTitle(TitleBuffer(c.title)));
+    EXPECT_EQ(line, std::string(c.line) + "\t") << c.title;
+    const std::string withoutTab = line.substr(0, line.size() - 1);
+    EXPECT_EQ(ProgramLabel(withoutTab), c.label) << c.title;
+    EXPECT_EQ(LineHandle(withoutTab), c.handle) << c.title;
+  }
+}
+
+TEST(CleanTitle, CutsLongTitlesToFortyCharactersAndDots) {
+  const std::string forty(40, 'a');
+  EXPECT_EQ(CleanTitle(TitleBuffer(forty)), forty);
+  EXPECT_EQ(CleanTitle(TitleBuffer(forty + "b")), forty + "...");
+  EXPECT_EQ(CleanTitle(TitleBuffer(std::string(60, 'c'))), std::string(40, 'c') + "...");
+  EXPECT_EQ(CleanTitle(TitleBuffer(std::string(300, 'd'))).size(), 43u);
+  // The hyphen cut comes first: a long title cut short by its hyphen stays whole, blank included,
+  // and counts that blank towards the 40.
+  EXPECT_EQ(CleanTitle(TitleBuffer(std::string(39, 'a') + " - " + std::string(30, 'e'))),
+            std::string(39, 'a') + " ");
+  EXPECT_EQ(CleanTitle(TitleBuffer(forty + " - " + std::string(30, 'e'))), forty + "...");
+  // The 40-character cut may end on a blank: it is kept before the dots.
+  EXPECT_EQ(CleanTitle(TitleBuffer(std::string(39, 'f') + "  ghi")), std::string(39, 'f') + " ...");
+}
+
+TEST(CleanTitle, TrimsBlanksAndNulsOnlyAtTheEnds) {
+  EXPECT_EQ(CleanTitle(TitleBuffer("   Untitled   ")), "Untitled");
+  EXPECT_EQ(CleanTitle(TitleBuffer("a  b")), "a  b");
+  EXPECT_EQ(CleanTitle(TitleBuffer("")), "");
+  EXPECT_EQ(CleanTitle(std::string(kTitleBufferChars, ' ')), "");
+  EXPECT_EQ(CleanTitle(std::string("x\0\0", 3)), "x");
+  EXPECT_EQ(CleanTitle(TitleBuffer("  -x")), "");
+}
+
+TEST(CleanTitle, TurnsControlCharactersIntoBlanks) {
+  // A TAB would split the inventory line, a CR or LF the saved file.
+  EXPECT_EQ(CleanTitle(TitleBuffer("a\tb\rc\nd")), "a b c d");
+  EXPECT_EQ(CleanTitle(TitleBuffer("\tTitle\r\n")), "Title");
+  EXPECT_EQ(CleanTitle(std::string("a\0b", 3)), "a b");
+  EXPECT_EQ(CleanTitle(TitleBuffer("caf\xe9")), "caf\xe9");
+}
+
+TEST(IsProgramName, AcceptsAnyNameContainingDotExe) {
+  EXPECT_TRUE(IsProgramName("notepad.exe"));
+  EXPECT_TRUE(IsProgramName("setup.exe.tmp"));
+  EXPECT_TRUE(IsProgramName(".exe"));
+  EXPECT_FALSE(IsProgramName("tool.com"));
+  EXPECT_FALSE(IsProgramName(""));
+  EXPECT_FALSE(IsProgramName("notepad.ex"));
+  EXPECT_FALSE(IsProgramName("notepad.EXE"));
+}
+
+TEST(InventoryLine, ReplacesCommasAndControlCharactersInTheExecutableName) {
+  const std::string line = InventoryLine(7, "a,b\tc.exe", "Title");
+  EXPECT_EQ(line, "7,[a_b_c.exe]  Title\t");
+  EXPECT_EQ(ProgramLabel(line.substr(0, line.size() - 1)), "[a_b_c.exe]  Title");
+}
+
+TEST(ProgramLabel, TakesTheTextBetweenTheFirstTwoCommas) {
+  EXPECT_EQ(ProgramLabel("1,   [a.exe]  T  , more"), "[a.exe]  T");
+  EXPECT_EQ(ProgramLabel("1,[a.exe]  T"), "[a.exe]  T");
+  EXPECT_EQ(ProgramLabel("no comma"), "");
+  EXPECT_EQ(ProgramLabel("1,"), "");
+}
+
+TEST(LineHandle, ReadsTheUnsignedNumberBeforeTheFirstComma) {
+  EXPECT_EQ(LineHandle("656172,[notepad.exe]  Untitled"), 656172u);
+  EXPECT_EQ(LineHandle("4294967295,[a.exe]"), 4294967295u);
+  EXPECT_EQ(LineHandle("4294967296,[a.exe]"), 0u);
+  EXPECT_EQ(LineHandle("99999999999,[a.exe]"), 0u);
+  EXPECT_EQ(LineHandle(",[a.exe]"), 0u);
+  EXPECT_EQ(LineHandle("[a.exe]  x"), 0u);
+  EXPECT_EQ(LineHandle("-5,[a.exe]"), 0u);
+  EXPECT_EQ(LineHandle("42"), 42u);
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include "restore/report.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "text/catalogue.h"
+
+namespace {
+
+TEST(RestoreReport, FormatsCountsAndCrSeparatedFailedList) {
+  RestoreReport report;
+  EXPECT_EQ(FormatReport(report), "0,0|");
+
+  report.restored = 3;
+  EXPECT_EQ(FormatReport(report), "3,0|");
+
+  report.restored = 2;
+  ReportFailed(report, "[notepad.exe]  Untitled  800x600 @ 10,20");
+  EXPECT_EQ(FormatReport(report), "2,1|- notepad.exe");
+
+  RestoreReport two;
+  ReportFailed(two, "[a.exe]  A  1x1 @ 0,0");
+  ReportFailed(two, "[b.exe]  B  1x1 @ 0,0");
+  EXPECT_EQ(FormatReport(two), "0,2|- a.exe\r- b.exe");
+}
+
+TEST(RestoreReport, FailedListNeverEndsInCrEvenForEmptyNames) {
+  RestoreReport report;
+  ReportFailed(report, "");
+  ReportFailed(report, "");
+  EXPECT_EQ(report.failed, 2);
+  EXPECT_EQ(report.failedList, "- \r- ");
+}
+
+TEST(ParseReport, ReadsWhatFormatWrites) {
+  struct {
+    const char* text;
+    int32_t restored;
+    int32_t failed;
+    const char* list;
+  } const cases[] = {
+      {"3,0|", 3, 0, ""},
+      {"2,1|- notepad.exe", 2, 1, "- notepad.exe"},
+      {"0,2|- a.exe\r- b.exe", 0, 2, "- a.exe\r- b.exe"},
+      {"0,0|", 0, 0, ""},
+      {"", 0, 0, ""},
+      {"5", 5, 0, ""},
+      {"x,y|z", 0, 0, "z"},
+      {",4|", 0, 4, ""},
+      {"1,2,3|a|b", 1, 2, "a"},
+      {"1,2", 1, 2, ""},
+  };
+  for (const auto& c : cases) {
+    const RestoreReport report = ParseReport(c.text);
+    EXPECT_EQ(report.restored, c.restored) << c.text;
+    EXPECT_EQ(report.failed, c.failed) << c.text;
+    EXPECT_EQ(report.failedList, c.list) << c.text;
+  }
+}
+
+std::string Balloon(const char* reportText, Language language) {
+  return ReportBalloonText(ParseReport(reportText),
+                           [language](const char* key) { return LookupText(key, language, 0); });
+}
+
+TEST(ReportBalloonText, ComposesCountsWordingAndFailedList) {
+  EXPECT_EQ(Balloon("2,1|- notepad.exe", Language::English),
+            "2 windows restored\r1 window could not be restored:\r- notepad.exe");
+  EXPECT_EQ(Balloon("1,0|", Language::English), "1 window restored");
+  EXPECT_EQ(Balloon("0,2|- a.exe\r- b.exe", Language::English),
+            "2 windows could not be restored:\r- a.exe\r- b.exe");
+  EXPECT_EQ(Balloon("0,0|", Language::English), "");
+  EXPECT_EQ(Balloon("1,1|- a.exe", Language::French),
+            "1 fen\xea" "tre restaur\xe9" "e\r1 fen\xea" "tre n'a pas pu \xea" "tre restaur\xe9" "e :\r- a.exe");
+}
+
+TEST(ReportBalloonText, AsksForTheSingularOnlyForOne) {
+  std::vector<std::string> keys;
+  RestoreReport report;
+  report.restored = 1;
+  report.failed = 2;
+  ReportBalloonText(report, [&keys](const char* key) {
+    keys.push_back(key);
+    return std::string();
+  });
+  EXPECT_EQ(keys, (std::vector<std::string>{"BALOON_REST_OK<", "BALOON_REST_KO>"}));
+
+  keys.clear();
+  report.restored = 2;
+  report.failed = 1;
+  ReportBalloonText(report, [&keys](const char* key) {
+    keys.push_back(key);
+    return std::string();
+  });
+  EXPECT_EQ(keys, (std::vector<std::string>{"BALOON_REST_OK>", "BALOON_REST_KO<"}));
+}
+
+}  // namespace

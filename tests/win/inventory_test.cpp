@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "fixture_support.h"
+#include "restore/inventory.h"
+#include "restore/inventory_win.h"
+
+namespace {
+
+using fixture::Rect;
+
+std::vector<std::string> Lines(const std::string& inventory) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t tab = inventory.find('\t'); tab != std::string::npos; tab = inventory.find('\t', start)) {
+    lines.push_back(inventory.substr(start, tab - start));
+    start = tab + 1;
+  }
+  EXPECT_EQ(start, inventory.size()) << "text after the last TAB";
+  return lines;
+}
+
+// Lines of one executable, in inventory order.
+std::vector<std::string> LinesOf(const std::string& inventory, const std::string& lowerExe) {
+  std::vector<std::string> found;
+  for (const std::string& line : Lines(inventory))
+    if (line.find(",[" + lowerExe + "]") != std::string::npos) found.push_back(line);
+  return found;
+}
+
+std::string LineFor(HWND window, const std::string& rest) {
+  return std::to_string(HandleNumber(window)) + "," + rest;
+}
+
+TEST(Inventory, ListsEachWindowWithItsCleanedTitleAndLabel) {
+  const std::string sixty(60, 'W');
+  struct Case {
+    std::string title;
+    std::string line;   // after "handle,"
+    std::string label;
+  } cases[] = {
+      {"Untitled - Notepad", "[editor.exe]  Untitled ", "[editor.exe]  Untitled"},
+      {"Report, week 3 - Editor", "[editor.exe]  Report, week 3 ", "[editor.exe]  Report"},
+      {"- Inbox", "[editor.exe]  ", "[editor.exe]"},
+      {"Foo-Bar", "[editor.exe]  Foo", "[editor.exe]  Foo"},
+      {sixty, "[editor.exe]  " + sixty.substr(0, 40) + "...", "[editor.exe]  " + sixty.substr(0, 40) + "..."},
+      {"   ", "[editor.exe]  ", "[editor.exe]"},
+      {"Tab\there", "[editor.exe]  Tab here", "[editor.exe]  Tab here"},
+      {"  Padded  ", "[editor.exe]  Padded", "[editor.exe]  Padded"},
+  };
+  std::vector<fixture::WindowSpec> specs;
+  int y = 10;
+  for (const Case& c : cases) specs.push_back({"normal", Rect(30, y += 20, 300, 150), c.title});
+  fixture::Process editor;
+  ASSERT_TRUE(editor.Start(L"editor.exe", specs));
+
+  const std::string inventory = BuildInventory();
+  const std::vector<std::string> lines = Lines(inventory);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    HWND window = editor.Window(c.title);
+    ASSERT_NE(window, nullptr);
+    const std::string expected = LineFor(window, c.line);
+    auto it = std::find(lines.begin(), lines.end(), expected);
+    ASSERT_NE(it, lines.end()) << "inventory: " << inventory;
+    EXPECT_EQ(ProgramLabel(*it), c.label);
+    EXPECT_EQ(LineHandle(*it), HandleNumber(window));
+  }
+  EXPECT_EQ(LinesOf(inventory, "editor.exe").size(), std::size(cases));
+}
+
+TEST(Inventory, AcceptsOnlyExecutablesWhoseLowerCaseNameHoldsDotExe) {
+  struct Case {
+    const wchar_t* exe;
+    std::string listedAs;  // empty: not listed
+  } cases[] = {
+      {L"CALC.EXE", "calc.exe"},
+      {L"setup.exe.tmp", "setup.exe.tmp"},
+      {L"tool.com", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.listedAs.empty() ? "tool.com" : c.listedAs));
+    fixture::Process program;
+    ASSERT_TRUE(program.Start(c.exe, {{"normal", Rect(40, 40, 300, 200), "Calculator"}}));
+    HWND window = program.Window("Calculator");
+    const std::string inventory = BuildInventory();
+    const std::string handle = std::to_string(HandleNumber(window)) + ",";
+    if (c.listedAs.empty()) {
+      EXPECT_EQ(inventory.find(handle), std::string::npos) << inventory;
+    } else {
+      EXPECT_NE(inventory.find(handle + "[" + c.listedAs + "]  Calculator\t"), std::string::npos) << inventory;
+    }
+  }
+}
+
+TEST(Inventory, ListsMinimisedButNotHiddenDisabledOrOwnedWindows) {
+  fixture::Process program;
+  ASSERT_TRUE(program.Start(L"states.exe", {{"normal", Rect(20, 20, 300, 200), "Shown"},
+                                            {"min", Rect(40, 40, 300, 200), "Folded"},
+                                            {"hidden", Rect(60, 60, 300, 200), "Tray only"},
+                                            {"modal", Rect(80, 80, 300, 200), "Blocked"},
+                                            {"owned", Rect(100, 100, 300, 200), "Owner"}}));
+  // The pop-ups of the modal and owned windows are visible top-level windows of the process.
+  ASSERT_EQ(program.VisibleWindows().size(), 6u);
+
+  std::vector<std::string> lines = LinesOf(BuildInventory(), "states.exe");
+  std::vector<std::string> expected = {LineFor(program.Window("Shown"), "[states.exe]  Shown"),
+                                       LineFor(program.Window("Folded"), "[states.exe]  Folded"),
+                                       LineFor(program.Window("Owner"), "[states.exe]  Owner")};
+  std::sort(lines.begin(), lines.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(lines, expected);
+}
+
+TEST(Inventory, KeepsEnumWindowsOrderForWindowsOfOneProgram) {
+  fixture::Process editor;
+  ASSERT_TRUE(editor.Start(L"editor.exe", {{"normal", Rect(20, 20, 300, 200), "Report 1"},
+                                           {"normal", Rect(60, 60, 300, 200), "Report 2"}}));
+  const std::vector<HWND> order = editor.VisibleWindows();
+  const std::vector<std::string> lines = LinesOf(BuildInventory(), "editor.exe");
+  ASSERT_EQ(order.size(), 2u);
+  ASSERT_EQ(lines.size(), 2u);
+  for (size_t i = 0; i < order.size(); ++i)
+    EXPECT_EQ(lines[i], LineFor(order[i], "[editor.exe]  " + fixture::WindowTitle(order[i])));
+}
+
+TEST(Inventory, HungWindowIsLeftOutWithoutHoldingUpTheScan) {
+  fixture::Process hung, alive;
+  ASSERT_TRUE(hung.Start(L"frozen.exe", {{"normal", Rect(20, 20, 300, 200), "Frozen"}}));
+  ASSERT_TRUE(alive.Start(L"alive.exe", {{"normal", Rect(60, 60, 300, 200), "Alive"}}));
+  HWND frozen = hung.Window("Frozen");
+  hung.Hang(frozen, 8000);
+  ASSERT_TRUE(fixture::WaitUntil([&] { return !fixture::Synchronise(frozen, 50); }, 2000));
+
+  const DWORD start = GetTickCount();
+  const std::string inventory = BuildInventory();
+  const DWORD elapsed = GetTickCount() - start;
+
+  EXPECT_LT(elapsed, kTitleTimeoutMs + 1000);
+  EXPECT_TRUE(LinesOf(inventory, "frozen.exe").empty()) << inventory;
+  EXPECT_EQ(LinesOf(inventory, "alive.exe").size(), 1u) << inventory;
+}
+
+TEST(ProcessExeName, NamesTheMainExecutableInTheCaseTheSystemReports) {
+  EXPECT_EQ(ProcessExeName(GetCurrentProcessId()), "win_tests.exe");
+
+  fixture::Process program;
+  ASSERT_TRUE(program.Start(L"MixedCase.Exe", {{"normal", Rect(20, 20, 300, 200), "Mixed"}}));
+  EXPECT_EQ(ProcessExeName(program.Id()), "MixedCase.Exe");
+}
+
+TEST(ProcessExeName, IsEmptyForAProcessThatCannotBeOpened) {
+  EXPECT_EQ(ProcessExeName(0xFFFFFFF0), "");
+  EXPECT_EQ(ProcessExeName(0), "");
+}
+
+TEST(HandleNumber, ReadsBackToTheSameWindow) {
+  fixture::Process program;
+  ASSERT_TRUE(program.Start(L"editor.exe", {{"normal", Rect(20, 20, 300, 200), "Handle"}}));
+  HWND window = program.Window("Handle");
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(HandleFromNumber(HandleNumber(window)), window);
+  EXPECT_EQ(HandleFromNumber(0), nullptr);
+  // Handles with the top bit set come back sign-extended, as the system hands them out.
+  EXPECT_EQ(reinterpret_cast<intptr_t>(HandleFromNumber(0xFFFF1234u)), static_cast<intptr_t>(-0xEDCC));
+}
+
+}  // namespace

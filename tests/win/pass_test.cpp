@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/state.h"
+#include "fixture_support.h"
+#include "restore/inventory_win.h"
+#include "restore/pass_win.h"
+#include "ui/configurator/ids.h"
+
+namespace {
+
+using fixture::Rect;
+
+// A hidden stand-in for the configurator holding a sorted restore list in list box 1008.
+class RestoreListWindow {
+ public:
+  explicit RestoreListWindow(const std::vector<std::string>& entries) {
+    dialog_ = CreateWindowExW(0, L"STATIC", L"restore list holder", WS_OVERLAPPED, 0, 0, 400, 300, nullptr,
+                              nullptr, GetModuleHandleW(nullptr), nullptr);
+    CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | LBS_SORT | LBS_EXTENDEDSEL | LBS_HASSTRINGS, 0, 0, 380, 280,
+                    dialog_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_RESTORE_LIST)),
+                    GetModuleHandleW(nullptr), nullptr);
+    for (const std::string& entry : entries)
+      SendDlgItemMessageW(dialog_, IDC_RESTORE_LIST, LB_ADDSTRING, 0,
+                          reinterpret_cast<LPARAM>(fixture::WidenAnsi(entry).c_str()));
+    g_restoreListCount = static_cast<int32_t>(entries.size());
+  }
+  RestoreListWindow(const RestoreListWindow&) = delete;
+  RestoreListWindow& operator=(const RestoreListWindow&) = delete;
+  ~RestoreListWindow() {
+    DestroyWindow(dialog_);
+    g_restoreListCount = 0;
+  }
+  HWND dialog() const { return dialog_; }
+
+ private:
+  HWND dialog_ = nullptr;
+};
+
+Geometry GeometryOf(const RECT& r) { return Geometry{r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+
+// The rectangle the window shows once the user restores it from minimised or maximised.
+Geometry RestoredGeometry(HWND window) {
+  ShowWindow(window, SW_SHOWNORMAL);
+  fixture::Synchronise(window);
+  return GeometryOf(fixture::WindowRect(window));
+}
+
+TEST(RestorePass, PlacesMatchingWindowsKeepsTheirStateAndReportsTheMissing) {
+  fixture::Process editor, viewer, player;
+  ASSERT_TRUE(editor.Start(L"editor.exe", {{"normal", Rect(50, 60, 300, 200), "Draft - Editor"}}));
+  ASSERT_TRUE(viewer.Start(L"viewer.exe", {{"min", Rect(70, 80, 320, 240), "Photo"}}));
+  ASSERT_TRUE(player.Start(L"player.exe", {{"max", Rect(90, 100, 340, 260), "Song"}}));
+  RestoreListWindow list({"[viewer.exe]  Photo  500x400 @ 220,170",
+                          "[player.exe]  Song  520x380 @ -8,190",
+                          "[notepad.exe]  Untitled  800x600 @ 10,20",
+                          "[editor.exe]  Draft  640x480 @ 200,150"});
+
+  EXPECT_EQ(RestorePass(list.dialog()), "3,1|- notepad.exe");
+
+  HWND draft = editor.Window("Draft - Editor");
+  HWND photo = viewer.Window("Photo");
+  HWND song = player.Window("Song");
+  for (HWND w : {draft, photo, song}) ASSERT_TRUE(fixture::Synchronise(w));
+  EXPECT_EQ(GeometryOf(fixture::WindowRect(draft)), (Geometry{200, 150, 640, 480}));
+  EXPECT_TRUE(IsIconic(photo));
+  EXPECT_TRUE(IsZoomed(song));
+  EXPECT_EQ(RestoredGeometry(photo), (Geometry{220, 170, 500, 400}));
+  EXPECT_EQ(RestoredGeometry(song), (Geometry{-8, 190, 520, 380}));
+}
+
+TEST(RestorePass, ReportsEveryMissingProgramInListOrder) {
+  RestoreListWindow list({"[b.exe]  Two  300x200 @ 1,1", "[a.exe]  One  300x200 @ 1,1"});
+  EXPECT_EQ(RestorePass(list.dialog()), "0,2|- a.exe\r- b.exe");
+}
+
+TEST(RestorePass, EmptyListGivesAnEmptyReport) {
+  RestoreListWindow list({});
+  EXPECT_EQ(RestorePass(list.dialog()), "0,0|");
+}
+
+TEST(RestorePass, MalformedEntriesMoveNothingAndCountAsFailed) {
+  fixture::Process editor;
+  ASSERT_TRUE(editor.Start(L"editor.exe", {{"normal", Rect(50, 60, 300, 200), "Draft"}}));
+  HWND draft = editor.Window("Draft");
+  RestoreListWindow list({"", "editor.exe  Draft  640x480 @ 200,150", "[editor.exe]  Draft  0x0 @ 5,5"});
+
+  const std::string report = RestorePass(list.dialog());
+  EXPECT_EQ(report.substr(0, report.find('|') + 1), "0,3|");
+
+  ASSERT_TRUE(fixture::Synchronise(draft));
+  EXPECT_EQ(GeometryOf(fixture::WindowRect(draft)), (Geometry{50, 60, 300, 200}));
+}
+
+TEST(RestorePass, HungWindowDoesNotHoldUpThePass) {
+  fixture::Process hung, alive;
+  ASSERT_TRUE(hung.Start(L"frozen.exe", {{"normal", Rect(20, 20, 300, 200), "Frozen"}}));
+  ASSERT_TRUE(alive.Start(L"alive.exe", {{"normal", Rect(60, 60, 300, 200), "Alive"}}));
+  HWND frozen = hung.Window("Frozen");
+  hung.Hang(frozen, 5000);
+  ASSERT_TRUE(fixture::WaitUntil([&] { return !fixture::Synchronise(frozen, 50); }, 2000));
+  RestoreListWindow list({"[frozen.exe]  Frozen  400x300 @ 30,30", "[alive.exe]  Alive  410x310 @ 70,70"});
+
+  const DWORD start = GetTickCount();
+  const std::string report = RestorePass(list.dialog());
+  EXPECT_LT(GetTickCount() - start, kTitleTimeoutMs + 1000);
+
+  // The hung window could not give its title, so it is not in the inventory.
+  EXPECT_EQ(report, "1,1|- frozen.exe");
+  HWND window = alive.Window("Alive");
+  ASSERT_TRUE(fixture::Synchronise(window));
+  EXPECT_EQ(GeometryOf(fixture::WindowRect(window)), (Geometry{70, 70, 410, 310}));
+}
+
+TEST(RestoreOneWindow, ReturnsAtOnceForAHungWindowWhichIsPlacedWhenItWakes) {
+  fixture::Process program;
+  ASSERT_TRUE(program.Start(L"editor.exe", {{"min", Rect(20, 20, 300, 200), "Sleeper"}}));
+  HWND window = program.Window("Sleeper");
+  program.Hang(window, 1500);
+  ASSERT_TRUE(fixture::WaitUntil([&] { return !fixture::Synchronise(window, 50); }, 2000));
+
+  const DWORD start = GetTickCount();
+  RestoreOneWindow(window, Geometry{120, 130, 450, 350});
+  EXPECT_LT(GetTickCount() - start, 500u);
+
+  ASSERT_TRUE(fixture::Synchronise(window, 5000));
+  EXPECT_TRUE(IsIconic(window));
+  EXPECT_EQ(RestoredGeometry(window), (Geometry{120, 130, 450, 350}));
+}
+
+}  // namespace

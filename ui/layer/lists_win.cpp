@@ -1,0 +1,145 @@
+#include "ui/layer/lists_win.h"
+
+#include <cstddef>
+
+#include "ui/layer/wide_win.h"
+
+namespace {
+
+// Older than the hbmpItem field: the size the 32-bit program has always passed.
+constexpr UINT kMenuItemInfoSize = offsetof(MENUITEMINFOW, hbmpItem);
+#ifndef _WIN64
+static_assert(kMenuItemInfoSize == 44, "MENUITEMINFOW as the 32-bit program passes it");
+#endif
+
+LRESULT ListSend(HWND dialog, unsigned id, UINT message, WPARAM wParam, LPARAM lParam) {
+  return SendDlgItemMessageW(dialog, static_cast<int>(id), message, wParam, lParam);
+}
+
+WPARAM Index(int n) { return static_cast<WPARAM>(n - 1); }
+
+// Item numbers count from 1; LB_ERR and LB_ERRSPACE both become 0.
+int Number(LRESULT index) { return index < 0 ? 0 : static_cast<int>(index) + 1; }
+
+}  // namespace
+
+void ListReset(HWND dialog, unsigned id) { ListSend(dialog, id, LB_RESETCONTENT, 0, 0); }
+
+int ListCount(HWND dialog, unsigned id) {
+  const LRESULT count = ListSend(dialog, id, LB_GETCOUNT, 0, 0);
+  return count < 0 ? 0 : static_cast<int>(count);
+}
+
+int ListAdd(HWND dialog, unsigned id, const std::string& text) {
+  const std::wstring wide = Widen(text);
+  return Number(ListSend(dialog, id, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str())));
+}
+
+int ListFind(HWND dialog, unsigned id, const std::string& text) {
+  const std::wstring wide = Widen(text);
+  return Number(ListSend(dialog, id, LB_FINDSTRING, static_cast<WPARAM>(-1),
+                         reinterpret_cast<LPARAM>(wide.c_str())));
+}
+
+void ListDelete(HWND dialog, unsigned id, int n) {
+  ListSend(dialog, id, LB_DELETESTRING, Index(n), 0);
+}
+
+std::string ListGetText(HWND dialog, unsigned id, int n) {
+  const LRESULT length = ListSend(dialog, id, LB_GETTEXTLEN, Index(n), 0);
+  if (length <= 0) return std::string();
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  const LRESULT copied =
+      ListSend(dialog, id, LB_GETTEXT, Index(n), reinterpret_cast<LPARAM>(&text[0]));
+  if (copied <= 0) return std::string();
+  return Narrow(text.data(), static_cast<int>(copied));
+}
+
+void ListSetText(HWND dialog, unsigned id, int n, const std::string& text) {
+  const std::wstring wide = Widen(text);
+  ListSend(dialog, id, LB_DELETESTRING, Index(n), 0);
+  ListSend(dialog, id, LB_INSERTSTRING, Index(n), reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+uint32_t ListGetData(HWND dialog, unsigned id, int n) {
+  return static_cast<uint32_t>(ListSend(dialog, id, LB_GETITEMDATA, Index(n), 0));
+}
+
+void ListSetData(HWND dialog, unsigned id, int n, uint32_t value) {
+  ListSend(dialog, id, LB_SETITEMDATA, Index(n), static_cast<LPARAM>(value));
+}
+
+int ListSelectionCount(HWND dialog, unsigned id) {
+  const LRESULT count = ListSend(dialog, id, LB_GETSELCOUNT, 0, 0);
+  return count < 0 ? 0 : static_cast<int>(count);
+}
+
+int ListNextSelected(HWND dialog, unsigned id, int n) {
+  if (n <= 0) return 0;
+  const int count = ListCount(dialog, id);
+  for (int item = n; item <= count; ++item) {
+    if (ListSend(dialog, id, LB_GETSEL, Index(item), 0) > 0) return item;
+  }
+  return 0;
+}
+
+void ListSelect(HWND dialog, unsigned id, int n) {
+  ListSend(dialog, id, LB_SETSEL, TRUE, static_cast<LPARAM>(n - 1));
+}
+
+// n = 0 passes index -1, which the list box takes as every item.
+void ListUnselect(HWND dialog, unsigned id, int n) {
+  ListSend(dialog, id, LB_SETSEL, FALSE, static_cast<LPARAM>(n - 1));
+}
+
+HMENU MenuNewPopup() { return CreatePopupMenu(); }
+
+void MenuAddItem(HMENU menu, const std::string& text, unsigned id, unsigned state) {
+  std::wstring wide = Widen(text);
+  MENUITEMINFOW item{};
+  item.cbSize = kMenuItemInfoSize;
+  item.fMask = MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_TYPE | MIIM_DATA;
+  if (text == "-") {
+    item.fType = MFT_SEPARATOR;
+  } else {
+    item.fType = MFT_STRING;
+    item.fState = state;
+    item.wID = id;
+    item.dwTypeData = &wide[0];
+    item.cch = static_cast<UINT>(wide.size());
+  }
+  const int count = GetMenuItemCount(menu);
+  InsertMenuItemW(menu, static_cast<UINT>(count < 0 ? 0 : count), TRUE, &item);
+}
+
+void MenuSetState(HMENU menu, int position, unsigned state) {
+  MENUITEMINFOW item{};
+  item.cbSize = kMenuItemInfoSize;
+  item.fMask = MIIM_STATE;
+  item.fState = state;
+  SetMenuItemInfoW(menu, static_cast<UINT>(position - 1), TRUE, &item);
+}
+
+int MessageBoxShow(const std::string& text, const std::string& caption, unsigned style) {
+  return MessageBoxW(nullptr, Widen(text).c_str(), Widen(caption).c_str(), style);
+}
+
+Size WindowGetSize(HWND window) {
+  RECT rect{};
+  if (!GetWindowRect(window, &rect)) return Size();
+  return Size{rect.right - rect.left, rect.bottom - rect.top};
+}
+
+Point WindowGetLocation(HWND window) {
+  RECT rect{};
+  if (!GetWindowRect(window, &rect)) return Point();
+  return Point{rect.left, rect.top};
+}
+
+void WindowSetSize(HWND window, int width, int height) {
+  SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+void WindowSetLocation(HWND window, int x, int y) {
+  SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
