@@ -1,0 +1,156 @@
+#include "storage/storage_win.h"
+
+#include <shlobj.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/state.h"
+#include "storage/lines.h"
+#include "storage/paths.h"
+#include "ui/layer/wide_win.h"
+
+namespace {
+
+class FileHandle {
+ public:
+  explicit FileHandle(HANDLE handle) : handle_(handle) {}
+  ~FileHandle() { Close(); }
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+
+  bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE Get() const { return handle_; }
+  bool Close() {
+    if (!Valid()) return true;
+    const bool closed = CloseHandle(handle_) != 0;
+    handle_ = INVALID_HANDLE_VALUE;
+    return closed;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+class FindHandle {
+ public:
+  explicit FindHandle(HANDLE handle) : handle_(handle) {}
+  ~FindHandle() {
+    if (Valid()) FindClose(handle_);
+  }
+  FindHandle(const FindHandle&) = delete;
+  FindHandle& operator=(const FindHandle&) = delete;
+
+  bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE Get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
+bool WriteAll(HANDLE file, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1 << 20));
+    DWORD written = 0;
+    if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0) return false;
+    done += written;
+  }
+  return true;
+}
+
+bool WriteTemporary(const std::wstring& path, const std::string& bytes) {
+  FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.Valid()) return false;
+  const bool written = WriteAll(file.Get(), bytes) && FlushFileBuffers(file.Get());
+  return file.Close() && written;
+}
+
+}  // namespace
+
+std::string ExecutableBaseNameOfProcess() {
+  wchar_t path[MAX_PATH + 1] = {};
+  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  return ExecutableBaseName(Narrow(path, static_cast<int>(length)));
+}
+
+std::string StorageFolderDerive() {
+  char localAppData[MAX_PATH + 1] = {};
+  if (FAILED(SHGetFolderPathA(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, localAppData)))
+    localAppData[0] = '\0';
+  const std::string folder = StorageFolderPath(localAppData, ExecutableBaseNameOfProcess());
+  CreateDirectoryW(Widen(folder).c_str(), nullptr);
+  return folder;
+}
+
+bool FileExists(const std::string& path) {
+  return GetFileAttributesW(Widen(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool FileRead(const std::string& path, std::string* bytes) {
+  bytes->clear();
+  FileHandle file(CreateFileW(Widen(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.Valid()) return false;
+  char buffer[4096];
+  for (;;) {
+    DWORD got = 0;
+    if (!ReadFile(file.Get(), buffer, sizeof(buffer), &got, nullptr)) return false;
+    if (got == 0) return true;
+    bytes->append(buffer, got);
+  }
+}
+
+bool FileWriteReplacing(const std::string& path, const std::string& bytes) {
+  const std::wstring target = Widen(path);
+  const std::wstring temporary = target + L".tmp";
+  if (WriteTemporary(temporary, bytes) &&
+      MoveFileExW(temporary.c_str(), target.c_str(),
+                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return true;
+  }
+  DeleteFileW(temporary.c_str());
+  return false;
+}
+
+std::string PositionFilePath() { return DerivedPath(g_restoreListPath, ".ini"); }
+
+std::string LanguageMarkerPath() { return DerivedPath(g_restoreListPath, ".fr"); }
+
+void PositionSave(HWND dialog) {
+  // A minimised window sits far off-screen; keep the last real position instead.
+  if (IsIconic(dialog)) return;
+  RECT rect;
+  if (!GetWindowRect(dialog, &rect)) return;
+  FileWriteReplacing(PositionFilePath(), NumberLine(rect.left) + NumberLine(rect.top));
+}
+
+void PositionLoad(HWND dialog) {
+  const std::string path = PositionFilePath();
+  if (!FileExists(path)) return;
+  std::string bytes;
+  FileRead(path, &bytes);  // unreadable: both coordinates read as 0
+  LineReader lines(bytes);
+  const int32_t x = lines.NextNumber();
+  const int32_t y = lines.NextNumber();
+  SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
+void LanguageSelectFrench() {
+  FileWriteReplacing(LanguageMarkerPath(), "anticonstitutionnellement\r\n");
+}
+
+void LanguageSelectEnglish() {
+  const std::string marker = LanguageMarkerPath();
+  const size_t slash = marker.find_last_of('\\');
+  const std::wstring folder = Widen(slash == std::string::npos ? "" : marker.substr(0, slash + 1));
+  WIN32_FIND_DATAW found;
+  FindHandle search(FindFirstFileW(Widen(marker).c_str(), &found));
+  if (!search.Valid()) return;
+  const DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY;
+  do {
+    if (found.dwFileAttributes & kept) continue;
+    if (!DeleteFileW((folder + found.cFileName).c_str())) return;
+  } while (FindNextFileW(search.Get(), &found));
+}

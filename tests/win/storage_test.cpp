@@ -1,0 +1,258 @@
+#include <windows.h>
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "app/state.h"
+#include "storage/storage_win.h"
+#include "text/text_win.h"
+#include "ui/layer/wide_win.h"
+
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+  std::string bytes;
+  EXPECT_TRUE(FileRead(path, &bytes)) << path;
+  return bytes;
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  HANDLE file = CreateFileW(Widen(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+  ASSERT_EQ(written, bytes.size());
+}
+
+// Removes a folder and everything below it.
+void RemoveTree(const std::wstring& folder) {
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      const std::wstring name = found.cFileName;
+      if (name == L"." || name == L"..") continue;
+      const std::wstring path = folder + L"\\" + name;
+      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        RemoveTree(path);
+      } else {
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(path.c_str());
+      }
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+  }
+  RemoveDirectoryW(folder.c_str());
+}
+
+// Storage paths pointed into a private temporary folder, and a real top-level window to place.
+class StorageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    folder_ = Narrow(temp) + "zembrit-storage-" + std::to_string(GetCurrentProcessId()) + "-" +
+              std::to_string(++serial_);
+    ASSERT_TRUE(CreateDirectoryW(Widen(folder_).c_str(), nullptr));
+    savedPath_ = g_restoreListPath;
+    g_restoreListPath = folder_ + "\\zembrit.cfg";
+    window_ = CreateWindowExW(0, L"STATIC", L"storage test", WS_OVERLAPPEDWINDOW, 100, 100, 300, 200,
+                              nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(window_, nullptr);
+  }
+
+  void TearDown() override {
+    if (window_) DestroyWindow(window_);
+    g_restoreListPath = savedPath_;
+    RemoveTree(Widen(folder_));
+  }
+
+  std::set<std::string> FolderEntries() const {
+    std::set<std::string> names;
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(Widen(folder_ + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+      const std::string name = Narrow(found.cFileName);
+      if (name != "." && name != "..") names.insert(name);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
+  }
+
+  POINT WindowTopLeft() const {
+    RECT rect = {};
+    GetWindowRect(window_, &rect);
+    return {rect.left, rect.top};
+  }
+
+  void MoveWindowTo(int x, int y) { SetWindowPos(window_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }
+
+  static int serial_;
+  std::string folder_;
+  std::string savedPath_;
+  HWND window_ = nullptr;
+};
+
+int StorageTest::serial_ = 0;
+
+TEST_F(StorageTest, PathsFollowTheRestoreListPath) {
+  EXPECT_EQ(PositionFilePath(), folder_ + "\\zembrit.ini");
+  EXPECT_EQ(LanguageMarkerPath(), folder_ + "\\zembrit.fr");
+}
+
+TEST_F(StorageTest, PositionLeftOfPrimaryMonitorSavesNumberLinesAndLoadsBack) {
+  MoveWindowTo(-8, 30);
+  PositionSave(window_);
+  EXPECT_EQ(ReadBytes(PositionFilePath()), "-8 \r\n 30 \r\n");
+
+  MoveWindowTo(400, 300);
+  PositionLoad(window_);
+  const POINT at = WindowTopLeft();
+  EXPECT_EQ(at.x, -8);
+  EXPECT_EQ(at.y, 30);
+  RECT rect;
+  GetWindowRect(window_, &rect);
+  EXPECT_EQ(rect.right - rect.left, 300) << "the size is kept";
+  EXPECT_EQ(FolderEntries(), std::set<std::string>{"zembrit.ini"});
+}
+
+TEST_F(StorageTest, MinimisedWindowLeavesThePositionFileAsItWas) {
+  PositionSave(window_);
+  ShowWindow(window_, SW_MINIMIZE);
+  ASSERT_TRUE(IsIconic(window_));
+  PositionSave(window_);
+  EXPECT_EQ(ReadBytes(PositionFilePath()), " 100 \r\n 100 \r\n");
+
+  DeleteFileW(Widen(PositionFilePath()).c_str());
+  PositionSave(window_);
+  EXPECT_FALSE(FileExists(PositionFilePath())) << "minimised: not even created";
+}
+
+TEST_F(StorageTest, PositionLoadReadsEditedFiles) {
+  const struct {
+    const char* bytes;
+    int x, y;
+  } cases[] = {
+      {" 12 \r\n 34 \r\n", 12, 34},
+      {" 12 \n 34 \n", 12, 0},  // LF alone does not end a line
+      {" 100.5 \r\n 101.5 \r\n", 100, 102},
+      {"100.6\r\n", 101, 0},
+      {"", 0, 0},
+      {"junk\r\n-7", 0, -7},
+  };
+  for (const auto& c : cases) {
+    MoveWindowTo(250, 250);
+    WriteBytes(PositionFilePath(), c.bytes);
+    PositionLoad(window_);
+    const POINT at = WindowTopLeft();
+    EXPECT_EQ(at.x, c.x) << "file: " << c.bytes;
+    EXPECT_EQ(at.y, c.y) << "file: " << c.bytes;
+  }
+}
+
+TEST_F(StorageTest, PositionLoadWithoutFileKeepsTheWindowWhereItIs) {
+  MoveWindowTo(250, 260);
+  PositionLoad(window_);
+  const POINT at = WindowTopLeft();
+  EXPECT_EQ(at.x, 250);
+  EXPECT_EQ(at.y, 260);
+}
+
+TEST_F(StorageTest, LanguageMarkerSelectsFrenchUntilEnglishIsChosen) {
+  const std::string english = Text("MENU_EXIT");
+  LanguageSelectFrench();
+  EXPECT_EQ(ReadBytes(LanguageMarkerPath()), "anticonstitutionnellement\r\n");
+  EXPECT_EQ(ReadBytes(LanguageMarkerPath()).size(), 27u);
+  const std::string french = Text("menu_exit");
+  EXPECT_NE(french, english);
+  EXPECT_EQ(french, "&Quitter zembrit");
+
+  LanguageSelectEnglish();
+  EXPECT_FALSE(FileExists(LanguageMarkerPath()));
+  EXPECT_EQ(Text("MENU_EXIT"), english);
+  EXPECT_EQ(english, "&Exit zembrit");
+
+  LanguageSelectEnglish();  // no marker: nothing happens
+  EXPECT_TRUE(FolderEntries().empty());
+}
+
+TEST_F(StorageTest, MarkerThatEnglishCannotRemoveKeepsFrench) {
+  // A folder of the marker's name, and a hidden marker file: both still count, neither is deleted.
+  ASSERT_TRUE(CreateDirectoryW(Widen(LanguageMarkerPath()).c_str(), nullptr));
+  EXPECT_TRUE(FileExists(LanguageMarkerPath()));
+  EXPECT_EQ(Text("MENU_EXIT"), "&Quitter zembrit");
+  LanguageSelectEnglish();
+  EXPECT_TRUE(FileExists(LanguageMarkerPath()));
+  LanguageSelectFrench();  // cannot replace a folder
+  EXPECT_EQ(GetFileAttributesW(Widen(LanguageMarkerPath()).c_str()) & FILE_ATTRIBUTE_DIRECTORY,
+            static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
+  RemoveDirectoryW(Widen(LanguageMarkerPath()).c_str());
+
+  WriteBytes(LanguageMarkerPath(), "x");
+  SetFileAttributesW(Widen(LanguageMarkerPath()).c_str(), FILE_ATTRIBUTE_HIDDEN);
+  LanguageSelectEnglish();
+  EXPECT_TRUE(FileExists(LanguageMarkerPath()));
+  EXPECT_EQ(FolderEntries(), std::set<std::string>{"zembrit.fr"});
+}
+
+TEST_F(StorageTest, FileWriteReplacingReplacesTheWholeContent) {
+  const std::string path = folder_ + "\\zembrit.cfg";
+  ASSERT_TRUE(FileWriteReplacing(path, "a much longer old content\r\n"));
+  ASSERT_TRUE(FileWriteReplacing(path, "new\r\n"));
+  EXPECT_EQ(ReadBytes(path), "new\r\n");
+  ASSERT_TRUE(FileWriteReplacing(path, ""));
+  EXPECT_EQ(ReadBytes(path), "");
+  EXPECT_EQ(FolderEntries(), std::set<std::string>{"zembrit.cfg"});
+}
+
+TEST_F(StorageTest, FileWriteReplacingThatCannotReplaceKeepsTheOldFile) {
+  const std::string path = folder_ + "\\zembrit.cfg";
+  const std::string old = " 1280 \r\n 800 \r\n 0 \r\n";
+  WriteBytes(path, old);
+  {
+    HANDLE held = CreateFileW(Widen(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(FileWriteReplacing(path, "new\r\n"));
+    CloseHandle(held);
+  }
+  EXPECT_EQ(ReadBytes(path), old);
+  EXPECT_EQ(FolderEntries(), std::set<std::string>{"zembrit.cfg"});
+
+  const std::string folderTarget = folder_ + "\\taken";
+  ASSERT_TRUE(CreateDirectoryW(Widen(folderTarget).c_str(), nullptr));
+  EXPECT_FALSE(FileWriteReplacing(folderTarget, "new\r\n"));
+  EXPECT_NE(GetFileAttributesW(Widen(folderTarget).c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
+  EXPECT_EQ(FolderEntries(), (std::set<std::string>{"taken", "zembrit.cfg"}));
+
+  EXPECT_FALSE(FileWriteReplacing(folder_ + "\\missing\\zembrit.cfg", "new\r\n"));
+}
+
+TEST_F(StorageTest, FileReadOfAMissingFileFails) {
+  std::string bytes = "stale";
+  EXPECT_FALSE(FileRead(folder_ + "\\nothing.cfg", &bytes));
+  EXPECT_EQ(bytes, "");
+}
+
+TEST(StorageFolder, IsTheExecutableBaseNameUnderLocalAppDataAndIsCreated) {
+  char localAppData[MAX_PATH] = {};
+  ASSERT_EQ(SHGetFolderPathA(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, localAppData), S_OK);
+  EXPECT_EQ(ExecutableBaseNameOfProcess(), "win_tests");
+  const std::string expected = std::string(localAppData) + "\\win_tests";
+  const bool existed = GetFileAttributesW(Widen(expected).c_str()) != INVALID_FILE_ATTRIBUTES;
+
+  EXPECT_EQ(StorageFolderDerive(), expected);
+  const DWORD attributes = GetFileAttributesW(Widen(expected).c_str());
+  EXPECT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+  EXPECT_NE(attributes & FILE_ATTRIBUTE_DIRECTORY, 0u);
+  EXPECT_EQ(StorageFolderDerive(), expected) << "an existing folder is fine";
+  if (!existed) RemoveDirectoryW(Widen(expected).c_str());
+}
+
+}  // namespace
