@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -102,9 +101,8 @@ TEST_F(Layer, CentredDialogHasExactClientSizeAndStaysHidden) {
   EXPECT_LE(std::abs((outer.top + outer.bottom) - (work.top + work.bottom)), 1);
 
   const DWORD style = StyleOf(dialog);
-  std::printf("dialog style under this system: 0x%08lX\n", static_cast<unsigned long>(style));
-  EXPECT_EQ(style & 0x000A0854u, 0x000A0854u);
-  EXPECT_EQ(style & (WS_VISIBLE | WS_POPUP | WS_CHILD), 0u);
+  // An overlapped window: the system adds the caption and sibling clipping.
+  EXPECT_EQ(style, 0x000A0854u | WS_CAPTION | WS_CLIPSIBLINGS);
   EXPECT_FALSE(IsWindowVisible(dialog));
   EXPECT_EQ(ControlGetText(dialog, kSelf), "Test");
   EXPECT_EQ(LayerHoldings().records, 1);
@@ -200,6 +198,51 @@ TEST_F(Layer, ImageThatIsNoResourceChangesNothing) {
   EXPECT_EQ(LayerHoldings().bitmaps, 0);
   DialogSetIcon(dialog, "NOSUCHICON");
   EXPECT_EQ(LayerHoldings().icons, 0);
+}
+
+SIZE ClientSizeOf(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  return {client.right, client.bottom};
+}
+
+TEST_F(Layer, ImagesAndIconsComeFromTheProgramsResources) {
+  ScopedDialog dialog;
+  ControlAdd(dialog, ControlKind::Image, 20, "LNG", 5, 5, 100, 100, SS_NOTIFY, 0);
+  ControlAdd(dialog, ControlKind::ImageButton, 21, "PRC", 5, 120, 60, 50, 0, 0);
+  HWND image = ControlHandle(dialog, 20);
+  HWND button = ControlHandle(dialog, 21);
+  if (SendMessageW(image, STM_GETIMAGE, IMAGE_BITMAP, 0) == 0) {
+    GTEST_SKIP() << "the program's bitmaps are not linked into this build";
+  }
+  // The image takes its bitmap's size; the button keeps its own.
+  EXPECT_EQ(ClientSizeOf(image).cx, 24);
+  EXPECT_EQ(ClientSizeOf(image).cy, 24);
+  EXPECT_EQ(ClientSizeOf(button).cx, 60);
+  EXPECT_NE(SendMessageW(button, BM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+  EXPECT_EQ(ControlGetText(dialog, 20), "");
+  EXPECT_EQ(LayerHoldings().bitmaps, 2);
+
+  ControlSetImage(dialog, 20, "VER");
+  EXPECT_EQ(ClientSizeOf(image).cx, 10);
+  EXPECT_EQ(ClientSizeOf(image).cy, 28);
+  ControlSetImage(dialog, 20, "NOSUCHBITMAP");
+  EXPECT_EQ(ClientSizeOf(image).cx, 10);
+  EXPECT_EQ(LayerHoldings().bitmaps, 2);
+
+  DialogSetIcon(dialog, "AICO");
+  DialogSetIcon(dialog, "AICO");
+  EXPECT_EQ(LayerHoldings().icons, 2);
+  EXPECT_NE(SendMessageW(dialog, WM_GETICON, ICON_BIG, 0), 0);
+  EXPECT_NE(SendMessageW(dialog, WM_GETICON, ICON_SMALL, 0), 0);
+  ICONINFO info{};
+  ASSERT_TRUE(GetIconInfo(reinterpret_cast<HICON>(SendMessageW(dialog, WM_GETICON, ICON_SMALL, 0)),
+                          &info));
+  BITMAP mask{};
+  GetObjectW(info.hbmMask, sizeof mask, &mask);
+  EXPECT_EQ(mask.bmWidth, 16);
+  DeleteObject(info.hbmMask);
+  if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
 }
 
 TEST_F(Layer, ColourAnswers) {
@@ -376,6 +419,38 @@ TEST_F(Layer, HandlerNeverSeesActivationAndItsAnswerReachesTheSender) {
   EXPECT_FALSE(SawMessage(WM_ACTIVATE));
   EXPECT_TRUE(SawMessage(kAnswerSeven));
   EXPECT_EQ(g_sentAnswer, 7);
+}
+
+int32_t EndAtTimer(HWND window, UINT message, WPARAM, LPARAM) {
+  if (message == WM_TIMER) {
+    KillTimer(window, 1);
+    DialogEnd(window);
+    return 1;
+  }
+  return 0;
+}
+
+ULONGLONG ThreadCpuMilliseconds() {
+  FILETIME created{}, exited{}, kernel{}, user{};
+  GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
+  auto ticks = [](const FILETIME& t) {
+    return (static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+  };
+  return (ticks(kernel) + ticks(user)) / 10000;
+}
+
+TEST_F(Layer, IdleLoopSleeps) {
+  ScopedDialog dialog;
+  ShowState(dialog, kSelf, SW_HIDE);
+  SetTimer(dialog, 1, 600, nullptr);
+  const ULONGLONG wallStart = GetTickCount64();
+  const ULONGLONG cpuStart = ThreadCpuMilliseconds();
+  DialogRun(dialog, EndAtTimer);
+  const ULONGLONG wall = GetTickCount64() - wallStart;
+  const ULONGLONG cpu = ThreadCpuMilliseconds() - cpuStart;
+  EXPECT_FALSE(IsWindow(dialog));
+  EXPECT_GE(wall, 500u);
+  EXPECT_LT(cpu, wall / 4) << "the loop spun while the queue was empty";
 }
 
 TEST_F(Layer, ShowStateAfterTheRunStartedActsAtOnce) {

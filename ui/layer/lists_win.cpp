@@ -12,8 +12,11 @@ constexpr UINT kMenuItemInfoSize = offsetof(MENUITEMINFOW, hbmpItem);
 static_assert(kMenuItemInfoSize == 44, "MENUITEMINFOW as the 32-bit program passes it");
 #endif
 
+// A missing control answers LB_ERR rather than the 0 of a failed send, which would read as item 1.
 LRESULT ListSend(HWND dialog, unsigned id, UINT message, WPARAM wParam, LPARAM lParam) {
-  return SendDlgItemMessageW(dialog, static_cast<int>(id), message, wParam, lParam);
+  HWND list = dialog == nullptr ? nullptr : GetDlgItem(dialog, static_cast<int>(id));
+  if (list == nullptr) return LB_ERR;
+  return SendMessageW(list, message, wParam, lParam);
 }
 
 WPARAM Index(int n) { return static_cast<WPARAM>(n - 1); }

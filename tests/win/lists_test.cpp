@@ -1,0 +1,194 @@
+#include "ui/layer/lists_win.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/layer/layer_win.h"
+#include "win/test_dialog.h"
+
+namespace {
+
+constexpr unsigned kList = 10;
+constexpr unsigned kSorted = 11;
+
+class Lists : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ControlAdd(dialog_, ControlKind::ListBox, kList, "", 0, 0, 200, 200,
+               WS_VSCROLL | LBS_EXTENDEDSEL, WS_EX_CLIENTEDGE);
+    ControlAdd(dialog_, ControlKind::ListBox, kSorted, "", 210, 0, 200, 200,
+               WS_VSCROLL | LBS_SORT | LBS_EXTENDEDSEL, WS_EX_CLIENTEDGE);
+  }
+  void Fill(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) ListAdd(dialog_, kList, text);
+  }
+  ScopedDialog dialog_;
+};
+
+TEST_F(Lists, ItemsAreNumberedFromOne) {
+  EXPECT_EQ(ListAdd(dialog_, kList, "first"), 1);
+  EXPECT_EQ(ListAdd(dialog_, kList, "second"), 2);
+  EXPECT_EQ(ListCount(dialog_, kList), 2);
+  EXPECT_EQ(ListGetText(dialog_, kList, 1), "first");
+  EXPECT_EQ(ListGetText(dialog_, kList, 2), "second");
+  EXPECT_EQ(ListGetText(dialog_, kList, 3), "");
+  EXPECT_EQ(ListGetText(dialog_, kList, 0), "");
+  ListSetData(dialog_, kList, 2, 0xFEDCBA98u);
+  EXPECT_EQ(ListGetData(dialog_, kList, 2), 0xFEDCBA98u);
+  ListDelete(dialog_, kList, 1);
+  EXPECT_EQ(ListCount(dialog_, kList), 1);
+  EXPECT_EQ(ListGetText(dialog_, kList, 1), "second");
+  ListReset(dialog_, kList);
+  EXPECT_EQ(ListCount(dialog_, kList), 0);
+  // Operations on an ID that names no list do nothing and give nothing.
+  EXPECT_EQ(ListAdd(dialog_, 999, "x"), 0);
+  EXPECT_EQ(ListFind(dialog_, 999, "x"), 0);
+  EXPECT_EQ(ListCount(dialog_, 999), 0);
+  EXPECT_EQ(ListGetText(dialog_, 999, 1), "");
+}
+
+TEST_F(Lists, SortedListGivesThePlaceTaken) {
+  EXPECT_EQ(ListAdd(dialog_, kSorted, "mango"), 1);
+  EXPECT_EQ(ListAdd(dialog_, kSorted, "zucchini"), 2);
+  EXPECT_EQ(ListAdd(dialog_, kSorted, "apple"), 1);
+  EXPECT_EQ(ListAdd(dialog_, kSorted, "kiwi"), 2);
+  EXPECT_EQ(ListGetText(dialog_, kSorted, 4), "zucchini");
+}
+
+TEST_F(Lists, SetTextKeepsThePlaceButDropsDataAndSelection) {
+  Fill({"one", "two", "three"});
+  ListSetData(dialog_, kList, 2, 5);
+  ListSelect(dialog_, kList, 2);
+  ASSERT_EQ(ListSelectionCount(dialog_, kList), 1);
+  ListSetText(dialog_, kList, 2, "deux");
+  EXPECT_EQ(ListCount(dialog_, kList), 3);
+  EXPECT_EQ(ListGetText(dialog_, kList, 2), "deux");
+  EXPECT_EQ(ListGetText(dialog_, kList, 3), "three");
+  EXPECT_EQ(ListGetData(dialog_, kList, 2), 0u);
+  EXPECT_EQ(ListSelectionCount(dialog_, kList), 0);
+  // Even in a sorted box the item stays where it was.
+  ListAdd(dialog_, kSorted, "b");
+  ListAdd(dialog_, kSorted, "c");
+  ListSetText(dialog_, kSorted, 1, "z");
+  EXPECT_EQ(ListGetText(dialog_, kSorted, 1), "z");
+}
+
+TEST_F(Lists, FindIsACaseBlindPrefixSearch) {
+  EXPECT_EQ(ListFind(dialog_, kList, "any"), 0);
+  Fill({"notepad.exe|Untitled", "Explorer.exe|Files", "explorer.exe|Other"});
+  struct Case {
+    const char* text;
+    int found;
+  };
+  const Case cases[] = {{"EXPLORER", 2}, {"explorer.exe|o", 3}, {"Notepad", 1},
+                        {"Files", 0},    {"pad", 0},           {"explorer.exe|Files!", 0}};
+  for (const Case& c : cases) EXPECT_EQ(ListFind(dialog_, kList, c.text), c.found) << c.text;
+}
+
+TEST_F(Lists, NextSelectedWalksTheSelection) {
+  Fill({"a", "b", "c", "d", "e"});
+  ListSelect(dialog_, kList, 2);
+  ListSelect(dialog_, kList, 4);
+  struct Case {
+    int from;
+    int next;
+  };
+  const Case cases[] = {{1, 2}, {2, 2}, {3, 4}, {4, 4}, {5, 0}, {6, 0}, {0, 0}, {-3, 0}};
+  for (const Case& c : cases) EXPECT_EQ(ListNextSelected(dialog_, kList, c.from), c.next) << c.from;
+
+  std::vector<int> walked;
+  int n = 0;
+  for (int count = ListSelectionCount(dialog_, kList); count > 0; --count) {
+    n = ListNextSelected(dialog_, kList, n + 1);
+    walked.push_back(n);
+  }
+  EXPECT_EQ(walked, (std::vector<int>{2, 4}));
+
+  ListUnselect(dialog_, kList, 4);
+  EXPECT_EQ(ListSelectionCount(dialog_, kList), 1);
+  ListSelect(dialog_, kList, 5);
+  ListUnselect(dialog_, kList, 0);
+  EXPECT_EQ(ListSelectionCount(dialog_, kList), 0);
+}
+
+std::wstring MenuText(HMENU menu, UINT position) {
+  wchar_t text[64] = {};
+  GetMenuStringW(menu, position, text, 64, MF_BYPOSITION);
+  return text;
+}
+
+TEST(Menus, ItemsSeparatorsAndStates) {
+  HMENU menu = MenuNewPopup();
+  ASSERT_NE(menu, nullptr);
+  MenuAddItem(menu, "Configure", 201, 0);
+  MenuAddItem(menu, "-", 999, MFS_CHECKED);
+  MenuAddItem(menu, "Exit", 202, MFS_GRAYED);
+  ASSERT_EQ(GetMenuItemCount(menu), 3);
+
+  EXPECT_EQ(MenuText(menu, 0), L"Configure");
+  EXPECT_EQ(GetMenuItemID(menu, 0), 201u);
+  EXPECT_EQ(MenuText(menu, 2), L"Exit");
+  EXPECT_EQ(GetMenuItemID(menu, 2), 202u);
+  EXPECT_NE(GetMenuState(menu, 2, MF_BYPOSITION) & MF_GRAYED, 0u);
+
+  MENUITEMINFOW separator{};
+  separator.cbSize = sizeof separator;
+  separator.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STATE;
+  ASSERT_TRUE(GetMenuItemInfoW(menu, 1, TRUE, &separator));
+  EXPECT_NE(separator.fType & MFT_SEPARATOR, 0u);
+  EXPECT_EQ(separator.wID, 0u);
+  EXPECT_EQ(separator.fState & MFS_CHECKED, 0u);
+
+  // The whole state is replaced: checking also enables.
+  MenuSetState(menu, 3, MFS_CHECKED);
+  EXPECT_EQ(GetMenuState(menu, 2, MF_BYPOSITION) & (MF_CHECKED | MF_GRAYED), MF_CHECKED);
+  MenuSetState(menu, 3, 0);
+  EXPECT_EQ(GetMenuState(menu, 2, MF_BYPOSITION) & (MF_CHECKED | MF_GRAYED), 0u);
+  DestroyMenu(menu);
+}
+
+HWND g_box = nullptr;
+
+void CALLBACK AnswerNo(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND box = FindWindowW(L"#32770", L"Question");
+  if (box == nullptr) return;
+  KillTimer(nullptr, timer);
+  g_box = box;
+  PostMessageW(box, WM_COMMAND, IDNO, 0);
+}
+
+TEST(MessageBoxes, HasNoOwnerAndGivesThePressedButton) {
+  g_box = nullptr;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, AnswerNo);
+  EXPECT_EQ(MessageBoxShow("Leave now?", "Question", MB_YESNO | MB_ICONQUESTION), IDNO);
+  KillTimer(nullptr, timer);
+  EXPECT_NE(g_box, nullptr);
+}
+
+TEST(Geometry, SizeAndLocationOfATopLevelWindow) {
+  ScopedDialog window(300, 200, WS_CAPTION | WS_SYSMENU, 50, 60);
+  WindowSetSize(window, 640, 480);
+  WindowSetLocation(window, -8, -8);
+  const Point location = WindowGetLocation(window);
+  EXPECT_EQ(location.x, -8);
+  EXPECT_EQ(location.y, -8);
+  const Size size = WindowGetSize(window);
+  EXPECT_EQ(size.width, 640);
+  EXPECT_EQ(size.height, 480);
+
+  // An owned window still reports screen coordinates.
+  HWND owned = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 120, 130, 40, 30, window, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+  EXPECT_EQ(WindowGetLocation(owned).x, 120);
+  EXPECT_EQ(WindowGetLocation(owned).y, 130);
+  DestroyWindow(owned);
+
+  // A handle that names no window gives nothing and changes nothing.
+  WindowSetLocation(owned, 1, 1);
+  EXPECT_EQ(WindowGetSize(owned).width, 0);
+  EXPECT_EQ(WindowGetLocation(owned).x, 0);
+}
+
+}  // namespace
