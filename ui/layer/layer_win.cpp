@@ -1,7 +1,6 @@
 #include "ui/layer/layer_win.h"
 
 #include <cstring>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <type_traits>
