@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "fixture_support.h"
 #include "restore/inventory_win.h"
 
 namespace {
@@ -45,9 +46,9 @@ void RemoveTree(const std::wstring& folder) {
   RemoveDirectoryW(folder.c_str());
 }
 
-class Process {
+class Program {
  public:
-  explicit Process(const std::wstring& exe) {
+  explicit Program(const std::wstring& exe) {
     std::wstring commandLine = L"\"" + exe + L"\"";
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);
@@ -56,7 +57,7 @@ class Process {
       CloseHandle(info_.hThread);
     }
   }
-  ~Process() {
+  ~Program() {
     if (!info_.hProcess) return;
     if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
       TerminateProcess(info_.hProcess, 1);
@@ -64,8 +65,8 @@ class Process {
     }
     CloseHandle(info_.hProcess);
   }
-  Process(const Process&) = delete;
-  Process& operator=(const Process&) = delete;
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
 
   bool Started() const { return info_.hProcess != nullptr; }
   DWORD Id() const { return info_.dwProcessId; }
@@ -92,38 +93,29 @@ TEST(Guard, SecondStartExitsAtOnceLeavingNothingBehind) {
   RemoveTree(StorageFolder());
   ASSERT_FALSE(Exists(StorageFolder()));
 
-  wchar_t temp[MAX_PATH];
-  GetTempPathW(MAX_PATH, temp);
-  const std::wstring copyFolder = std::wstring(temp) + L"zembrit-guard-" + std::to_wstring(GetCurrentProcessId());
-  CreateDirectoryW(copyFolder.c_str(), nullptr);
-  const std::wstring copy = copyFolder + L"\\zembrit.exe";
-  ASSERT_TRUE(CopyFileW((BinaryFolder() + L"\\fixture.exe").c_str(), copy.c_str(), FALSE));
-  {
-    Process running(copy);
-    ASSERT_TRUE(running.Started());
-    for (int i = 0; i < 100 && ProcessExeName(running.Id()) != "zembrit.exe"; ++i) Sleep(50);
-    ASSERT_EQ(ProcessExeName(running.Id()), "zembrit.exe");
+  fixture::Process running;
+  ASSERT_TRUE(running.Start(L"zembrit.exe", {{"normal", fixture::Rect(40, 40, 300, 200), "running copy"}}));
+  ASSERT_EQ(ProcessExeName(running.Id()), "zembrit.exe");
 
-    const std::wstring wineDebug = ChildWineDebug();
-    wchar_t ownWineDebug[256] = L"-all";
-    GetEnvironmentVariableW(L"WINEDEBUG", ownWineDebug, 256);
-    if (!wineDebug.empty()) SetEnvironmentVariableW(L"WINEDEBUG", wineDebug.c_str());
-    Process second(BinaryFolder() + L"\\zembrit.exe");
-    SetEnvironmentVariableW(L"WINEDEBUG", ownWineDebug);
-    ASSERT_TRUE(second.Started());
-    EXPECT_EQ(second.WaitExit(20000), 0u);
-    EXPECT_FALSE(Exists(StorageFolder()));
-    EXPECT_EQ(running.WaitExit(0), static_cast<DWORD>(STILL_ACTIVE)) << "the running copy is left alone";
-  }
-  DeleteFileW(copy.c_str());
-  RemoveDirectoryW(copyFolder.c_str());
+  const std::wstring wineDebug = ChildWineDebug();
+  wchar_t ownWineDebug[256] = L"-all";
+  GetEnvironmentVariableW(L"WINEDEBUG", ownWineDebug, 256);
+  if (!wineDebug.empty()) SetEnvironmentVariableW(L"WINEDEBUG", wineDebug.c_str());
+  Program second(BinaryFolder() + L"\\zembrit.exe");
+  SetEnvironmentVariableW(L"WINEDEBUG", ownWineDebug);
+  ASSERT_TRUE(second.Started());
+  EXPECT_EQ(second.WaitExit(20000), 0u);
+  EXPECT_FALSE(Exists(StorageFolder()));
+  EXPECT_EQ(WaitForSingleObject(running.Handle(), 0), static_cast<DWORD>(WAIT_TIMEOUT))
+      << "the running copy is left alone";
+  EXPECT_NE(running.Window("running copy"), nullptr);
 }
 
 TEST(Guard, FirstStartProceedsAndCreatesTheStorageFolder) {
   RemoveTree(StorageFolder());
   ASSERT_FALSE(Exists(StorageFolder()));
   {
-    Process first(BinaryFolder() + L"\\zembrit.exe");
+    Program first(BinaryFolder() + L"\\zembrit.exe");
     ASSERT_TRUE(first.Started());
     for (int i = 0; i < 200 && !Exists(StorageFolder()); ++i) Sleep(50);
     EXPECT_TRUE(Exists(StorageFolder()));
