@@ -1,0 +1,77 @@
+#include "ui/configurator/configurator_win.h"
+
+#include "app/state.h"
+#include "restore/editing_win.h"
+#include "storage/storage_win.h"
+#include "text/text_win.h"
+#include "ui/configurator/ids.h"
+#include "ui/layer/layer_win.h"
+
+namespace {
+
+// Seven blanks keep the product name apart from the notice in the title bar.
+constexpr char kCaption[] = "zembrit       - windows back where you left them";
+
+constexpr int kClientWidth = 418;
+constexpr int kClientHeight = 274;
+constexpr DWORD kDialogStyle = WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD kListStyle = WS_VSCROLL | WS_TABSTOP | LBS_EXTENDEDSEL | LBS_SORT | LBS_NOTIFY;
+constexpr long kFullListText = 0x00783D00;     // dark blue
+constexpr long kRestoreListText = 0x00512989;  // dark wine red
+constexpr long kUnsavedText = 0x000000FF;      // red
+constexpr long kSystemColour = -1;
+
+void AddDisabled(HWND dialog, ControlKind kind, unsigned id, const char* resource, int x, int y,
+                 int width, int height) {
+  ControlAdd(dialog, kind, id, resource, x, y, width, height, 0, 0);
+  ControlEnable(dialog, id, false);
+}
+
+}  // namespace
+
+void ConfiguratorRun() {
+  const HWND dialog = DialogCreate(kCaption, kCentred, kCentred, kClientWidth, kClientHeight,
+                                   kDialogStyle, 0, nullptr);
+  const bool listSaved = FileExists(g_restoreListPath);
+
+  ControlAdd(dialog, ControlKind::Image, IDC_LANG_IMAGE, "LNG", 384, 0, 32, 32, SS_NOTIFY, 0);
+  ControlAdd(dialog, ControlKind::Label, IDC_FULL_CAPTION, Text("IDC_LBL1"), 2, 0, 360, 16, 0, 0);
+  ControlAdd(dialog, ControlKind::ListBox, IDC_FULL_LIST, "", 2, 16, 364, 100, kListStyle,
+             WS_EX_CLIENTEDGE);
+  ControlSetColour(dialog, IDC_FULL_LIST, kFullListText, kSystemColour);
+  // The full list is ready even when the program starts hidden as the agent.
+  Scan(dialog);
+
+  ControlAdd(dialog, ControlKind::ImageButton, IDC_SCAN, "PRC", 368, 40, 48, 48, 0, 0);
+  AddDisabled(dialog, ControlKind::ImageButton, IDC_ADD, "SEL", 144, 111, 72, 24);
+  ControlAdd(dialog, ControlKind::Label, IDC_UNSAVED, Text("IDC_LBL_CHG"), 224, 118, 144, 18, 0, 0);
+  ControlSetColour(dialog, IDC_UNSAVED, kUnsavedText, kSystemColour);
+  ShowState(dialog, IDC_UNSAVED, SW_HIDE);
+  ControlAdd(dialog, ControlKind::Label, IDC_RESTORE_CAPTION, Text("IDC_LBL2"), 2, 120, 126, 16, 0, 0);
+  ControlAdd(dialog, ControlKind::ListBox, IDC_RESTORE_LIST, "", 2, 136, 364, 100, kListStyle,
+             WS_EX_CLIENTEDGE);
+  ControlSetColour(dialog, IDC_RESTORE_LIST, kRestoreListText, kSystemColour);
+  AddDisabled(dialog, ControlKind::ImageButton, IDC_UPDATE, "UPD", 368, 136, 48, 48);
+  AddDisabled(dialog, ControlKind::ImageButton, IDC_REMOVE, "RAZ", 368, 184, 48, 48);
+  ControlAdd(dialog, ControlKind::Image, IDC_LIGHT, listSaved ? "VER" : "RUJ", 9, 238, 12, 30,
+             SS_NOTIFY, 0);
+  ControlAdd(dialog, ControlKind::PushButton, IDC_SAVE, Text("IDC_BTN_SAVE"), 26, 237, 380, 30, 0, 0);
+  ControlEnable(dialog, IDC_SAVE, false);
+
+  Font* fonts[] = {
+      FontNew("MS Sans Serif", 10, kBold | kItalic, 0, 0, 0),
+      FontNew("MS Sans Serif", 12, kBold, 0, 0, 0),
+      FontNew("MS Sans Serif", 8, kBold, 0, 0, 0),
+  };
+  ControlSetFont(dialog, IDC_UNSAVED, fonts[0]);
+  ControlSetFont(dialog, IDC_SAVE, fonts[1]);
+  ControlSetFont(dialog, IDC_FULL_CAPTION, fonts[2]);
+  ControlSetFont(dialog, IDC_RESTORE_CAPTION, fonts[2]);
+
+  // With a saved list the program starts as the agent: the dialog is never shown.
+  if (listSaved) ShowState(dialog, kSelf, SW_HIDE);
+  DialogSetIcon(dialog, "AICO");
+  DialogRun(dialog, ConfiguratorHandler);
+
+  for (Font* font : fonts) FontEnd(font);
+}
