@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 0; i < failures; ++i) {
     std::string entry = input.ConsumeRandomLengthString(96);
     for (char& c : entry) {
-      if (c == '\r' || c == '|') c = ' ';  // no file entry can hold either
+      if (c == '\r') c = ' ';  // a CR never reaches an entry: it ends the line in the file
     }
     ReportFailed(built, entry);
   }

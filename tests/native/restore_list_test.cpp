@@ -144,7 +144,8 @@ TEST(RestoreListFile, LongEntriesAndNulBytesSaveAndLoadUnchanged) {
   EXPECT_EQ(file.count, 4);
   EXPECT_EQ(file.entries, entries);
 
-  const RestoreListFile nulInNumber = ParseRestoreListFile(std::string(" 19\0" "20 \r\n 1080 \r\n 0 \r\n", 19));
+  const RestoreListFile nulInNumber =
+      ParseRestoreListFile(std::string(" 19\0" "20 \r\n 1080 \r\n 0 \r\n", 19));
   EXPECT_EQ(nulInNumber.screenWidth, 19);
   EXPECT_EQ(nulInNumber.screenHeight, 1080);
 }
