@@ -7,7 +7,9 @@ void ReportFailed(RestoreReport& report, std::string_view entry) {
   ++report.failed;
   if (!report.failedList.empty()) report.failedList += '\r';
   report.failedList += "- ";
-  report.failedList += EntryExeName(entry);
+  // Only a hand-edited entry can hold "|"; written as is it would end the failed list where the
+  // report is read back, hiding this and every later program.
+  for (char c : EntryExeName(entry)) report.failedList += c == '|' ? '_' : c;
 }
 
 std::string FormatReport(const RestoreReport& report) {

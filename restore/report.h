@@ -11,7 +11,7 @@ struct RestoreReport {
   std::string failedList;  // "- a.exe" CR "- b.exe", never ending in CR
 };
 
-// Adds one failed entry (its executable name) to the report.
+// Adds one failed entry (its executable name, a "|" in it written as "_") to the report.
 void ReportFailed(RestoreReport& report, std::string_view entry);
 
 std::string FormatReport(const RestoreReport& report);

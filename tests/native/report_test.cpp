@@ -34,6 +34,17 @@ TEST(RestoreReport, FailedListNeverEndsInCrEvenForEmptyNames) {
   EXPECT_EQ(report.failedList, "- \r- ");
 }
 
+// A hand-edited entry can hold "|" in its program part; read back, the failed list must still name
+// every program that was not found.
+TEST(RestoreReport, BarInAHandEditedNameDoesNotCutTheFailedList) {
+  RestoreReport report;
+  ReportFailed(report, "[a|b.exe]  t  1x1 @ 0,0");
+  ReportFailed(report, "[c.exe]  t  1x1 @ 0,0");
+  const RestoreReport read = ParseReport(FormatReport(report));
+  EXPECT_EQ(read.failed, 2);
+  EXPECT_EQ(read.failedList, "- a_b.exe\r- c.exe");
+}
+
 TEST(ParseReport, ReadsWhatFormatWrites) {
   struct {
     const char* text;

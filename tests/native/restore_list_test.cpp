@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -87,6 +90,64 @@ TEST(ParseRestoreListFile, HugeCountIsBounded) {
   const RestoreListFile atBound =
       ParseRestoreListFile(" 1 \r\n 1 \r\n " + std::to_string(kMaxRestoreEntries) + " \r\n");
   EXPECT_EQ(atBound.entries.size(), static_cast<size_t>(kMaxRestoreEntries));
+}
+
+// Files damaged on disk or written by someone else: the load has to finish and stay within its
+// bounds whatever it is given.
+TEST(ParseRestoreListFile, HostileFilesLoadBounded) {
+  const std::string header = " 1920 \r\n 1080 \r\n";
+
+  const RestoreListFile huge = ParseRestoreListFile(
+      header + " 2147483647 \r\n[a.exe]  t  1x1 @ 0,0\r\n[b.exe]  u  2x2 @ 1,1\r\n");
+  EXPECT_EQ(huge.count, std::numeric_limits<int32_t>::max());
+  ASSERT_EQ(huge.entries.size(), static_cast<size_t>(kMaxRestoreEntries));
+  EXPECT_EQ(huge.entries[0], "[a.exe]  t  1x1 @ 0,0");
+  EXPECT_EQ(huge.entries[1], "[b.exe]  u  2x2 @ 1,1");
+  EXPECT_EQ(huge.entries[2], "");
+
+  for (const char* count : {"-1", "-2147483648", "-99999999999999999999", "-1e300"}) {
+    const RestoreListFile negative =
+        ParseRestoreListFile(header + count + " \r\n[a.exe]  t  1x1 @ 0,0\r\n");
+    EXPECT_LT(negative.count, 0) << count;
+    EXPECT_TRUE(negative.entries.empty()) << count;
+  }
+
+  std::mt19937 random(20240611);
+  std::string garbage(1 << 16, '\0');
+  for (char& c : garbage) c = static_cast<char>(random());
+  for (const std::string& bytes : {garbage, header + " 4096 \r\n" + garbage}) {
+    const RestoreListFile file = ParseRestoreListFile(bytes);
+    EXPECT_LE(file.entries.size(), static_cast<size_t>(kMaxRestoreEntries));
+    for (const std::string& entry : file.entries) {
+      EXPECT_EQ(entry.find_first_of("\r\x1a"), std::string::npos);
+    }
+  }
+
+  const std::string tenMegabytes(10 << 20, '9');
+  const RestoreListFile oneLine = ParseRestoreListFile(tenMegabytes);
+  EXPECT_EQ(oneLine.screenWidth, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(oneLine.count, 0);
+  EXPECT_TRUE(oneLine.entries.empty());
+  const RestoreListFile oneEntry = ParseRestoreListFile(header + " 1 \r\n" + tenMegabytes);
+  ASSERT_EQ(oneEntry.entries.size(), 1u);
+  EXPECT_EQ(oneEntry.entries[0].size(), tenMegabytes.size());
+}
+
+TEST(RestoreListFile, LongEntriesAndNulBytesSaveAndLoadUnchanged) {
+  const std::vector<std::string> entries = {
+      "[long.exe]  " + std::string(100000, 'w') + "  1x1 @ 0,0",
+      std::string(100000, 'z'),
+      std::string("[n\0l.exe]  t\0  1x1 @ 0,0", 24),
+      std::string(3, '\0'),
+  };
+  const RestoreListFile file = ParseRestoreListFile(ComposeRestoreListFile(1920, 1080, entries));
+  EXPECT_EQ(file.count, 4);
+  EXPECT_EQ(file.entries, entries);
+
+  const RestoreListFile nulInNumber =
+      ParseRestoreListFile(std::string(" 19\0" "20 \r\n 1080 \r\n 0 \r\n", 19));
+  EXPECT_EQ(nulInNumber.screenWidth, 19);
+  EXPECT_EQ(nulInNumber.screenHeight, 1080);
 }
 
 }  // namespace

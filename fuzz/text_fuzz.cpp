@@ -1,0 +1,87 @@
+// Text lookup keys and the inventory's title cleaning, lines and labels.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <string>
+
+#include "fuzz/check.h"
+#include "restore/inventory.h"
+#include "text/catalogue.h"
+#include "text/strings.h"
+
+namespace {
+
+bool IsControl(char c) {
+  return static_cast<unsigned char>(c) < 32;
+}
+
+bool HasControl(std::string_view text) {
+  for (char c : text) {
+    if (IsControl(c)) return true;
+  }
+  return false;
+}
+
+void CheckLookup(const std::string& key, int32_t count) {
+  const std::string english = LookupText(key, Language::English, count);
+  const std::string french = LookupText(key, Language::French, count);
+  // Every text exists in both languages.
+  FUZZ_CHECK(english.empty() == french.empty());
+  std::string lower = key;
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  FUZZ_CHECK(LookupText(lower, Language::English, count) == english);
+  FUZZ_CHECK(LookupText(lower, Language::French, count) == french);
+}
+
+void CheckTitle(std::string_view raw) {
+  const std::string title = CleanTitle(raw);
+  FUZZ_CHECK(!HasControl(title));
+  FUZZ_CHECK(title.find('-') == std::string::npos);
+  FUZZ_CHECK(title.size() <= kTitleCut + 3);
+  FUZZ_CHECK(title.empty() || title.front() != ' ');
+  // The cut before "-" may leave a blank at the end; cleaning again only removes that.
+  FUZZ_CHECK(CleanTitle(title) == TrimRightBlanks(title));
+}
+
+void CheckLine(uint32_t handle, const std::string& exe, const std::string& title) {
+  const std::string line = InventoryLine(handle, exe, title);
+  FUZZ_CHECK(line.find('\t') == line.size() - 1);
+  FUZZ_CHECK(LineHandle(line) == handle);
+
+  const std::string label = ProgramLabel(line.substr(0, line.size() - 1));
+  FUZZ_CHECK(label.find_first_of("\t\r\n") == std::string::npos);
+  // The whole executable name survives in the label, commas and control characters as "_".
+  FUZZ_CHECK(label.size() >= exe.size() + 2);
+  FUZZ_CHECK(label[0] == '[' && label[exe.size() + 1] == ']');
+  for (size_t i = 0; i < exe.size(); ++i) {
+    const char c = label[i + 1];
+    FUZZ_CHECK(c == exe[i] || (c == '_' && (exe[i] == ',' || IsControl(exe[i]))));
+  }
+}
+
+void CheckAnyLine(std::string_view line) {
+  const std::string label = ProgramLabel(line);
+  FUZZ_CHECK(label.find(',') == std::string::npos);
+  FUZZ_CHECK(label.empty() || (label.front() != ' ' && label.back() != ' '));
+  const uint32_t handle = LineHandle(line);
+  if (handle != 0) FUZZ_CHECK(line.substr(0, line.find(',')) == DecimalText(handle) || line[0] == '0');
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  CheckTitle(bytes);
+  CheckAnyLine(bytes);
+
+  FuzzedDataProvider input(data, size);
+  const int32_t count = input.ConsumeIntegral<int32_t>();
+  CheckLookup(input.ConsumeRandomLengthString(32), count);
+  const uint32_t handle = input.ConsumeIntegral<uint32_t>();
+  const std::string exe = input.ConsumeRandomLengthString(64);
+  CheckLine(handle, exe, input.ConsumeRandomLengthString(kTitleBufferChars));
+  FUZZ_CHECK(IsProgramName(exe) == (exe.find(".exe") != std::string::npos));
+  return 0;
+}
