@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "restore/inventory.h"
+#include "text/strings.h"
 
 namespace {
 
@@ -22,13 +23,6 @@ class ProcessHandle {
  private:
   HANDLE handle_;
 };
-
-std::string TrimBlanks(std::string_view text) {
-  size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return std::string();
-  size_t last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
-}
 
 // GetModuleBaseNameA cannot read the modules of a process of the other bitness (a 32-bit caller
 // and a 64-bit target); the image path still names the executable.
@@ -90,7 +84,7 @@ std::string ProcessExeName(DWORD processId) {
     found = name;
   else
     found = ImageFileName(process.get());
-  return TrimBlanks(found);
+  return std::string(TrimBlanks(found));
 }
 
 std::string BuildInventory() {
