@@ -369,7 +369,6 @@ TEST_F(Agent, StartsAsTheConfiguratorWithoutAList) {
   EXPECT_FALSE(z.IconPresent());
   EXPECT_FALSE(IsWindowEnabled(z.Control(1011)));
   EXPECT_EQ(z.ControlText(1011), L"Save 0 window size and position");
-  EXPECT_TRUE(Screenshot("configurator_en"));
   ExpectCleanExit(z);
 }
 
@@ -426,6 +425,11 @@ TEST_F(Agent, LeftClickPutsWindowsBackAndKeepsMinimisedAndMaximised) {
   EXPECT_FALSE(IsIconic(alpha) || IsZoomed(alpha));
   EXPECT_TRUE(IsIconic(beta));
   EXPECT_TRUE(IsZoomed(gamma));
+
+  // 3 restored, 1 failed: two lines and the failed program's line.
+  EXPECT_TRUE(fixture::WaitUntil([] { return VisibleBalloon() != nullptr; }, kWaitMs));
+  Sleep(300);
+  EXPECT_TRUE(Screenshot("balloon_report"));
   // Wine answers GetWindowPlacement for another process's window with its current rectangle, so
   // the normal rectangle is checked the way the user sees it: by restoring the window.
   for (HWND w : {beta, gamma}) {
@@ -434,11 +438,6 @@ TEST_F(Agent, LeftClickPutsWindowsBackAndKeepsMinimisedAndMaximised) {
   }
   EXPECT_TRUE(SameRect(fixture::WindowRect(beta), minSaved)) << Show(fixture::WindowRect(beta));
   EXPECT_TRUE(SameRect(fixture::WindowRect(gamma), maxSaved)) << Show(fixture::WindowRect(gamma));
-
-  // 3 restored, 1 failed: two lines and the failed program's line.
-  EXPECT_TRUE(fixture::WaitUntil([] { return VisibleBalloon() != nullptr; }, kWaitMs));
-  Sleep(300);
-  EXPECT_TRUE(Screenshot("balloon_report"));
   ExpectCleanExit(z);
 }
 
@@ -480,21 +479,32 @@ TEST_F(Agent, BalloonClickWithTheSameScreenDoesNothing) {
   ExpectCleanExit(z);
 }
 
+// With an unsaved entry, so that the notice and the Save caption switch too.
 TEST_F(Agent, LanguageMenuSwitchesToFrenchAndBack) {
+  fixture::Process programs;
+  ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe), {{"normal", fixture::Rect(40, 60, 320, 200), "Alpha"}}));
   Zembrit z;
   ASSERT_TRUE(z.Start());
+  ASSERT_EQ(SelectFixturePrograms(z), 1);
+  ASSERT_TRUE(z.Command(1005));
+  ASSERT_TRUE(IsWindowVisible(z.Control(1006)));
+  EXPECT_TRUE(Screenshot("configurator_en"));
+
   ASSERT_TRUE(z.Command(204));
   EXPECT_EQ(ReadBytes(MarkerPath()), "anticonstitutionnellement\r\n");
   EXPECT_EQ(z.ControlText(1002), L"Liste compl\u00e8te des programmes avec une fen\u00eatre visible :");
+  EXPECT_EQ(z.ControlText(1006), L"Non sauv\u00e9");
   EXPECT_EQ(z.ControlText(1007), L"Progs \u00e0 restaurer :");
-  EXPECT_EQ(z.ControlText(1011), L"Sauver les taille et position de 0 fen\u00eatre");
+  EXPECT_EQ(z.ControlText(1011), L"Sauver les taille et position de 1 fen\u00eatre");
+  EXPECT_TRUE(IsWindowVisible(z.Control(1006)));
   EXPECT_TRUE(Screenshot("configurator_fr"));
 
   ASSERT_TRUE(z.Command(203));
   EXPECT_FALSE(Exists(MarkerPath()));
   EXPECT_EQ(z.ControlText(1002), L"Full list of programs with a visible window :");
+  EXPECT_EQ(z.ControlText(1006), L"Changes not saved");
   EXPECT_EQ(z.ControlText(1007), L"Programs to restore :");
-  EXPECT_EQ(z.ControlText(1011), L"Save 0 window size and position");
+  EXPECT_EQ(z.ControlText(1011), L"Save 1 window size and position");
   ExpectCleanExit(z);
 }
 
