@@ -1,0 +1,663 @@
+// Drives the real zembrit.exe built beside this binary as a user would: the agent's icon, its
+// left click and balloon click, the tray menu and exit, the language switch and the save, with real
+// fixture windows to put back.
+#include <windows.h>
+#include <commctrl.h>
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fixture_support.h"
+
+namespace {
+
+constexpr UINT kTrayMessage = 0x5F5;
+constexpr DWORD kWaitMs = 10000;
+constexpr char kFixtureExe[] = "agentfix.exe";
+
+// ---------------------------------------------------------------------------------------------
+// Files
+
+std::wstring BinaryFolder() {
+  wchar_t path[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  std::wstring folder = path;
+  return folder.substr(0, folder.find_last_of(L'\\'));
+}
+
+std::wstring StorageFolder() {
+  wchar_t localAppData[MAX_PATH] = {};
+  SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, localAppData);
+  return std::wstring(localAppData) + L"\\zembrit";
+}
+
+std::wstring StoragePath(const wchar_t* name) { return StorageFolder() + L"\\" + name; }
+const std::wstring& ListPath() {
+  static const std::wstring path = StoragePath(L"zembrit.cfg");
+  return path;
+}
+const std::wstring& MarkerPath() {
+  static const std::wstring path = StoragePath(L"zembrit.fr");
+  return path;
+}
+
+bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+void RemoveTree(const std::wstring& folder) {
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      const std::wstring name = found.cFileName;
+      if (name == L"." || name == L"..") continue;
+      const std::wstring path = folder + L"\\" + name;
+      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        RemoveTree(path);
+      } else {
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(path.c_str());
+      }
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+  }
+  RemoveDirectoryW(folder.c_str());
+}
+
+std::string ReadBytes(const std::wstring& path) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return "<missing>";
+  std::string bytes;
+  char buffer[4096];
+  DWORD got = 0;
+  while (ReadFile(file, buffer, sizeof(buffer), &got, nullptr) && got > 0) bytes.append(buffer, got);
+  CloseHandle(file);
+  return bytes;
+}
+
+void WriteBytes(const std::wstring& path, const std::string& bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+struct ScreenSize {
+  int width;
+  int height;
+};
+
+ScreenSize VirtualScreen() {
+  return {GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+}
+
+std::string Line(int value) { return " " + std::to_string(value) + " \r\n"; }
+
+std::string Entry(const std::string& title, const RECT& r) {
+  return std::string("[") + kFixtureExe + "]  " + title + "  " + std::to_string(r.right - r.left) + "x" +
+         std::to_string(r.bottom - r.top) + " @ " + std::to_string(r.left) + "," + std::to_string(r.top);
+}
+
+std::string ListFile(ScreenSize screen, const std::vector<std::string>& entries) {
+  std::string bytes = Line(screen.width) + Line(screen.height) + Line(static_cast<int>(entries.size()));
+  for (const std::string& entry : entries) bytes += entry + "\r\n";
+  return bytes;
+}
+
+void WriteList(ScreenSize screen, const std::vector<std::string>& entries) {
+  CreateDirectoryW(StorageFolder().c_str(), nullptr);
+  WriteBytes(ListPath(), ListFile(screen, entries));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Windows of other processes
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[128] = {};
+  GetClassNameW(window, name, 128);
+  return name;
+}
+
+std::wstring TextOf(HWND window) {
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length)) return L"<hung>";
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR got = 0;
+  SendMessageTimeoutW(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(&text[0]), SMTO_ABORTIFHUNG,
+                      2000, &got);
+  text.resize(got);
+  return text;
+}
+
+std::vector<HWND> WindowsOfClass(DWORD processId, const wchar_t* className) {
+  std::vector<HWND> found;
+  for (HWND w : fixture::ProcessWindows(processId, false))
+    if (ClassOf(w) == className) found.push_back(w);
+  return found;
+}
+
+bool SameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+std::string Show(const RECT& r) {
+  return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) + "x" +
+         std::to_string(r.bottom - r.top);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The program under test
+
+class Zembrit {
+ public:
+  Zembrit() = default;
+  Zembrit(const Zembrit&) = delete;
+  Zembrit& operator=(const Zembrit&) = delete;
+  ~Zembrit() {
+    if (!info_.hProcess) return;
+    if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
+      TerminateProcess(info_.hProcess, 1);
+      WaitForSingleObject(info_.hProcess, 5000);
+      // A killed program leaves its icon behind until the shell notices; the next test must not see it.
+      RemoveIconBehindItsBack();
+    }
+    CloseHandle(info_.hProcess);
+  }
+
+  // Starts the program and waits until it has settled in one of its two modes.
+  bool Start() {
+    const std::wstring exe = BinaryFolder() + L"\\zembrit.exe";
+    std::wstring commandLine = L"\"" + exe + L"\"";
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    if (!CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &info_))
+      return false;
+    CloseHandle(info_.hThread);
+    WaitForInputIdle(info_.hProcess, kWaitMs);
+    if (!fixture::WaitUntil([&] { return (dialog_ = FindDialog()) != nullptr; }, kWaitMs)) return false;
+    iconId_ = static_cast<UINT>(GetWindowLongPtrW(dialog_, GWLP_HINSTANCE));
+    if (!fixture::WaitUntil([&] { return IsWindowVisible(dialog_) || IconPresent(); }, kWaitMs)) return false;
+    return Synchronise();
+  }
+
+  HWND Dialog() const { return dialog_; }
+  DWORD Id() const { return info_.dwProcessId; }
+  HWND Control(int id) const { return GetDlgItem(dialog_, id); }
+  std::wstring ControlText(int id) const { return TextOf(Control(id)); }
+  bool DialogVisible() const { return IsWindowVisible(dialog_) != FALSE; }
+
+  bool Synchronise() const { return fixture::Synchronise(dialog_, kWaitMs); }
+
+  // Runs a message through the event handler and returns when it has been handled.
+  bool Send(UINT message, WPARAM wParam, LPARAM lParam) const {
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(dialog_, message, wParam, lParam, SMTO_NORMAL, 20000, &result) != 0;
+  }
+  bool Command(int id) const { return Send(WM_COMMAND, static_cast<WPARAM>(id), 0); }
+  bool Tray(UINT event) const { return Send(kTrayMessage, iconId_, event); }
+
+  // Asks the shell whether the icon of this program is in the notification area: a modification
+  // that changes nothing succeeds exactly for an icon that exists.
+  bool IconPresent() const {
+    NOTIFYICONDATAW probe = {};
+    probe.cbSize = sizeof(probe);
+    probe.hWnd = dialog_;
+    probe.uID = iconId_;
+    return Shell_NotifyIconW(NIM_MODIFY, &probe) != FALSE;
+  }
+  // What a restart of the shell does to the program's icon.
+  void RemoveIconBehindItsBack() const {
+    NOTIFYICONDATAW record = {};
+    record.cbSize = sizeof(record);
+    record.hWnd = dialog_;
+    record.uID = iconId_;
+    Shell_NotifyIconW(NIM_DELETE, &record);
+  }
+
+  // Dialog boxes of the process other than the configurator, e.g. message boxes.
+  std::vector<HWND> OtherBoxes() const {
+    std::vector<HWND> boxes;
+    for (HWND w : WindowsOfClass(Id(), L"#32770"))
+      if (w != dialog_ && IsWindowVisible(w)) boxes.push_back(w);
+    return boxes;
+  }
+  HWND WaitForBox() const {
+    HWND box = nullptr;
+    fixture::WaitUntil(
+        [&] {
+          const std::vector<HWND> boxes = OtherBoxes();
+          box = boxes.empty() ? nullptr : boxes.front();
+          return box != nullptr;
+        },
+        kWaitMs);
+    return box;
+  }
+
+  DWORD WaitExit(DWORD milliseconds) const {
+    WaitForSingleObject(info_.hProcess, milliseconds);
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(info_.hProcess, &code);
+    return code;
+  }
+
+  // Tray menu Exit, answered Yes; returns the exit code.
+  DWORD Exit() const {
+    PostMessageW(dialog_, WM_COMMAND, 202, 0);
+    HWND box = WaitForBox();
+    if (!box) return STILL_ACTIVE;
+    PostMessageW(box, WM_COMMAND, IDYES, 0);
+    return WaitExit(kWaitMs);
+  }
+
+ private:
+  HWND FindDialog() const {
+    for (HWND w : WindowsOfClass(info_.dwProcessId, L"#32770"))
+      if (TextOf(w).rfind(L"zembrit ", 0) == 0) return w;
+    return nullptr;
+  }
+
+  PROCESS_INFORMATION info_ = {};
+  HWND dialog_ = nullptr;
+  UINT iconId_ = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Screenshots, taken by the X side's import into <this binary's folder>/screenshots/
+
+std::wstring ScreenshotFolder() { return BinaryFolder() + L"\\screenshots"; }
+
+std::string UnixPath(const std::wstring& windowsPath) {
+  // The Z: drive maps the Unix root.
+  std::wstring path = windowsPath;
+  if (path.size() > 2 && (path[0] == L'Z' || path[0] == L'z') && path[1] == L':') path = path.substr(2);
+  for (wchar_t& c : path)
+    if (c == L'\\') c = L'/';
+  std::string narrow;
+  for (wchar_t c : path) narrow += static_cast<char>(c);
+  return narrow;
+}
+
+bool Screenshot(const std::string& name) {
+  CreateDirectoryW(ScreenshotFolder().c_str(), nullptr);
+  const std::wstring target = ScreenshotFolder() + L"\\" + fixture::WidenAnsi(name) + L".png";
+  DeleteFileW(target.c_str());
+  std::wstring commandLine = L"/usr/bin/import -window root " + fixture::WidenAnsi(UnixPath(target));
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION info = {};
+  if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+    return false;
+  WaitForSingleObject(info.hProcess, 20000);
+  CloseHandle(info.hThread);
+  CloseHandle(info.hProcess);
+  return fixture::WaitUntil([&] { return Exists(target); }, 5000);
+}
+
+// The shell's balloon: a visible balloon tooltip of the tray's process.
+HWND VisibleBalloon() {
+  HWND tray = FindWindowW(L"Shell_TrayWnd", nullptr);
+  DWORD shell = 0;
+  GetWindowThreadProcessId(tray, &shell);
+  for (HWND w : WindowsOfClass(shell, L"tooltips_class32"))
+    if (IsWindowVisible(w) && (GetWindowLongW(w, GWL_STYLE) & TTS_BALLOON)) return w;
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+std::wstring ListItem(HWND list, int index) {
+  DWORD_PTR length = 0;
+  SendMessageTimeoutW(list, LB_GETTEXTLEN, index, 0, SMTO_NORMAL, 2000, &length);
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR got = 0;
+  SendMessageTimeoutW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(&text[0]), SMTO_NORMAL, 2000, &got);
+  text.resize(got);
+  return text;
+}
+
+// Selects in the full list every program of the fixture, as the user would before pressing Add.
+int SelectFixturePrograms(const Zembrit& z) {
+  const HWND list = z.Control(1003);
+  const int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
+  const std::wstring label = L"[" + fixture::WidenAnsi(kFixtureExe) + L"]";
+  int selected = 0;
+  for (int i = 0; i < count; ++i) {
+    if (ListItem(list, i).rfind(label, 0) != 0) continue;
+    SendMessageW(list, LB_SETSEL, TRUE, i);
+    ++selected;
+  }
+  return selected;
+}
+
+HBITMAP LightImage(const Zembrit& z) {
+  return reinterpret_cast<HBITMAP>(SendMessageW(z.Control(1012), STM_GETIMAGE, IMAGE_BITMAP, 0));
+}
+
+// The program exits cleanly through its tray menu and left no other box behind on the way.
+void ExpectCleanExit(const Zembrit& z) {
+  EXPECT_TRUE(z.OtherBoxes().empty()) << "no message box but the exit confirmation";
+  EXPECT_EQ(z.Exit(), 0u);
+  EXPECT_FALSE(z.IconPresent());
+}
+
+class Agent : public ::testing::Test {
+ protected:
+  void SetUp() override { RemoveTree(StorageFolder()); }
+  void TearDown() override { RemoveTree(StorageFolder()); }
+};
+
+TEST_F(Agent, StartsHiddenWithItsIconWhenAListIsSaved) {
+  WriteList(VirtualScreen(), {"[notepad.exe]  Untitled  640x480 @ 100,120"});
+  Zembrit z;
+  ASSERT_TRUE(z.Start());
+  EXPECT_FALSE(z.DialogVisible());
+  EXPECT_TRUE(z.IconPresent());
+  EXPECT_TRUE(fixture::ProcessWindows(z.Id(), true).empty()) << "no visible window at all";
+  EXPECT_EQ(z.ControlText(1011), L"Save 1 window size and position");
+  ExpectCleanExit(z);
+}
+
+TEST_F(Agent, StartsAsTheConfiguratorWithoutAList) {
+  Zembrit z;
+  ASSERT_TRUE(z.Start());
+  EXPECT_TRUE(z.DialogVisible());
+  EXPECT_FALSE(z.IconPresent());
+  EXPECT_FALSE(IsWindowEnabled(z.Control(1011)));
+  EXPECT_EQ(z.ControlText(1011), L"Save 0 window size and position");
+  ExpectCleanExit(z);
+}
+
+TEST_F(Agent, SaveWritesTheListAndMinimiseHandsOverToTheAgent) {
+  fixture::Process programs;
+  ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe),
+                             {{"normal", fixture::Rect(40, 60, 320, 200), "Alpha"},
+                              {"normal", fixture::Rect(420, 300, 360, 240), "Beta"}}));
+  Zembrit z;
+  ASSERT_TRUE(z.Start());
+  ASSERT_TRUE(z.DialogVisible());
+  ASSERT_EQ(SelectFixturePrograms(z), 2);
+  ASSERT_TRUE(z.Command(1003));
+  EXPECT_TRUE(IsWindowEnabled(z.Control(1005)));
+  ASSERT_TRUE(z.Command(1005));
+  EXPECT_TRUE(IsWindowVisible(z.Control(1006)));
+  EXPECT_EQ(z.ControlText(1011), L"Save 2 windows sizes and positions");
+  ASSERT_TRUE(z.Command(1011));
+
+  const std::string expected =
+      ListFile(VirtualScreen(), {Entry("Alpha", fixture::WindowRect(programs.Window("Alpha"))),
+                                 Entry("Beta", fixture::WindowRect(programs.Window("Beta")))});
+  EXPECT_EQ(ReadBytes(ListPath()), expected);
+  EXPECT_FALSE(IsWindowVisible(z.Control(1006)));
+  EXPECT_FALSE(IsWindowEnabled(z.Control(1011)));
+
+  ASSERT_TRUE(z.Send(WM_SYSCOMMAND, SC_MINIMIZE, 0));
+  EXPECT_FALSE(z.DialogVisible());
+  EXPECT_FALSE(IsIconic(z.Dialog())) << "hidden, not minimised";
+  EXPECT_TRUE(z.IconPresent());
+  ExpectCleanExit(z);
+}
+
+TEST_F(Agent, LeftClickPutsWindowsBackAndKeepsMinimisedAndMaximised) {
+  const RECT normalSaved = fixture::Rect(70, 90, 420, 260);
+  const RECT minSaved = fixture::Rect(500, 110, 300, 220);
+  const RECT maxSaved = fixture::Rect(150, 400, 380, 240);
+  fixture::Process programs;
+  ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe),
+                             {{"normal", fixture::Rect(300, 250, 500, 300), "Alpha"},
+                              {"min", fixture::Rect(20, 20, 200, 150), "Beta"},
+                              {"max", fixture::Rect(600, 500, 250, 180), "Gamma"}}));
+  WriteList(VirtualScreen(), {Entry("Alpha", normalSaved), Entry("Beta", minSaved), Entry("Gamma", maxSaved),
+                              "[ghost.exe]  Nowhere  300x200 @ 10,10"});
+  Zembrit z;
+  ASSERT_TRUE(z.Start());
+  ASSERT_TRUE(z.Tray(WM_LBUTTONUP));
+
+  const HWND alpha = programs.Window("Alpha");
+  const HWND beta = programs.Window("Beta");
+  const HWND gamma = programs.Window("Gamma");
+  for (HWND w : {alpha, beta, gamma}) ASSERT_TRUE(fixture::Synchronise(w));
+  EXPECT_TRUE(SameRect(fixture::WindowRect(alpha), normalSaved)) << Show(fixture::WindowRect(alpha));
+  EXPECT_FALSE(IsIconic(alpha) || IsZoomed(alpha));
+  EXPECT_TRUE(IsIconic(beta));
+  EXPECT_TRUE(IsZoomed(gamma));
+
+  // 3 restored, 1 failed: two lines and the failed program's line.
+  EXPECT_TRUE(fixture::WaitUntil([] { return VisibleBalloon() != nullptr; }, kWaitMs));
+  Sleep(300);
+  EXPECT_TRUE(Screenshot("balloon_report"));
+  // Wine answers GetWindowPlacement for another process's window with its current rectangle, so
+  // the normal rectangle is checked the way the user sees it: by restoring the window.
+  for (HWND w : {beta, gamma}) {
+    ShowWindow(w, SW_RESTORE);
+    ASSERT_TRUE(fixture::Synchronise(w));
+  }
+  EXPECT_TRUE(SameRect(fixture::WindowRect(beta), minSaved)) << Show(fixture::WindowRect(beta));
+  EXPECT_TRUE(SameRect(fixture::WindowRect(gamma), maxSaved)) << Show(fixture::WindowRect(gamma));
+  ExpectCleanExit(z);
+}
+
+TEST_F(Agent, OtherScreenSizeOnlyWarnsUntilTheBalloonIsClicked) {
+  const RECT saved = fixture::Rect(90, 70, 400, 280);
+  const RECT away = fixture::Rect(500, 350, 300, 200);
+  fixture::Process programs;
+  ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe), {{"normal", away, "Alpha"}}));
+  ScreenSize other = VirtualScreen();
+  other.width += 100;
+  WriteList(other, {Entry("Alpha", saved)});
+  Zembrit z;
+  ASSERT_TRUE(z.Start());
+  const HWND alpha = programs.Window("Alpha");
+
+  ASSERT_TRUE(z.Tray(WM_LBUTTONUP));
+  ASSERT_TRUE(fixture::Synchronise(alpha));
+  EXPECT_TRUE(SameRect(fixture::WindowRect(alpha), away)) << Show(fixture::WindowRect(alpha));
+  EXPECT_TRUE(fixture::WaitUntil([] { return VisibleBalloon() != nullptr; }, kWaitMs));
+  Sleep(300);
+  EXPECT_TRUE(Screenshot("balloon_warning"));
+
+  ASSERT_TRUE(z.Tray(NIN_BALLOONUSERCLICK));
+  ASSERT_TRUE(fixture::Synchronise(alpha));
+  EXPECT_TRUE(SameRect(fixture::WindowRect(alpha), saved)) << Show(fixture::WindowRect(alpha));
+  ExpectCleanExit(z);
+}
+
+TEST_F(Agent, BalloonClickWithTheSameScreenDoesNothing) {
+  const RECT away = fixture::Rect(500, 350, 300, 200);
+  fixture::Process programs;
+  ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe), {{"normal", away, "Alpha"}}));
+  WriteList(VirtualScreen(), {Entry("Alpha", fixture::Rect(90, 70, 400, 280))});
+  Zembrit z;
+  ASSERT_TRUE(z.Start());
+  ASSERT_TRUE(z.Tray(NIN_BALLOONUSERCLICK));
+  ASSERT_TRUE(fixture::Synchronise(programs.Window("Alpha")));
+  EXPECT_TRUE(SameRect(fixture::WindowRect(programs.Window("Alpha")), away));
+  ExpectCleanExit(z);
+}
+
+// With an unsaved entry, so that the notice and the Save caption switch too.
+TEST_F(Agent, LanguageMenuSwitchesToFrenchAndBack) {
+  fixture::Process programs;
+  ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe), {{"normal", fixture::Rect(40, 60, 320, 200), "Alpha"}}));
+  Zembrit z;
+  ASSERT_TRUE(z.Start());
+  ASSERT_EQ(SelectFixturePrograms(z), 1);
+  ASSERT_TRUE(z.Command(1005));
+  ASSERT_TRUE(IsWindowVisible(z.Control(1006)));
+  EXPECT_TRUE(Screenshot("configurator_en"));
+
+  ASSERT_TRUE(z.Command(204));
+  EXPECT_EQ(ReadBytes(MarkerPath()), "anticonstitutionnellement\r\n");
+  EXPECT_EQ(z.ControlText(1002), L"Liste compl\u00e8te des programmes avec une fen\u00eatre visible :");
+  EXPECT_EQ(z.ControlText(1006), L"Non sauv\u00e9");
+  EXPECT_EQ(z.ControlText(1007), L"Progs \u00e0 restaurer :");
+  EXPECT_EQ(z.ControlText(1011), L"Sauver les taille et position de 1 fen\u00eatre");
+  EXPECT_TRUE(IsWindowVisible(z.Control(1006)));
+  EXPECT_TRUE(Screenshot("configurator_fr"));
+
+  ASSERT_TRUE(z.Command(203));
+  EXPECT_FALSE(Exists(MarkerPath()));
+  EXPECT_EQ(z.ControlText(1002), L"Full list of programs with a visible window :");
+  EXPECT_EQ(z.ControlText(1006), L"Changes not saved");
+  EXPECT_EQ(z.ControlText(1007), L"Programs to restore :");
+  EXPECT_EQ(z.ControlText(1011), L"Save 1 window size and position");
+  ExpectCleanExit(z);
+}
+
+TEST_F(Agent, ExitAsksAndOnlyYesEndsTheProgram) {
+  WriteList(VirtualScreen(), {"[notepad.exe]  Untitled  640x480 @ 100,120"});
+  Zembrit z;
+  ASSERT_TRUE(z.Start());
+
+  PostMessageW(z.Dialog(), WM_COMMAND, 202, 0);
+  HWND box = z.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(TextOf(box), L"Exiting zembrit");
+  EXPECT_EQ(TextOf(GetDlgItem(box, 0xFFFF)), L"Are you sure you want to exit zembrit ?");
+  PostMessageW(box, WM_COMMAND, IDNO, 0);
+  EXPECT_TRUE(fixture::WaitUntil([&] { return !IsWindow(box); }, kWaitMs));
+  ASSERT_TRUE(z.Synchronise());
+  EXPECT_EQ(z.WaitExit(0), static_cast<DWORD>(STILL_ACTIVE));
+  EXPECT_TRUE(z.IconPresent());
+
+  ExpectCleanExit(z);
+}
+
+TEST_F(Agent, TrayMenuOpensAtTheIconAndConfigurationComesBack) {
+  WriteList(VirtualScreen(), {"[notepad.exe]  Untitled  640x480 @ 100,120"});
+  Zembrit z;
+  ASSERT_TRUE(z.Start());
+  PostMessageW(z.Dialog(), kTrayMessage, 0, WM_RBUTTONUP);
+  HWND menu = nullptr;
+  ASSERT_TRUE(fixture::WaitUntil(
+      [&] {
+        for (HWND w : WindowsOfClass(z.Id(), L"#32768"))
+          if (IsWindowVisible(w)) menu = w;
+        return menu != nullptr;
+      },
+      kWaitMs));
+  Sleep(200);
+  EXPECT_TRUE(Screenshot("tray_menu"));
+  PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+  ASSERT_TRUE(fixture::WaitUntil([&] { return !IsWindowVisible(menu); }, kWaitMs));
+
+  ASSERT_TRUE(z.Command(201));
+  EXPECT_TRUE(z.DialogVisible());
+  EXPECT_FALSE(z.IconPresent());
+  EXPECT_FALSE(IsWindowEnabled(z.Control(1005)));
+  ExpectCleanExit(z);
+}
+
+// The shell announces itself anew after a restart; a resident agent must put its icon back, and
+// the configurator must not grow one.
+TEST_F(Agent, TaskbarCreatedPutsTheIconBackOnlyInAgentMode) {
+  const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
+  WriteList(VirtualScreen(), {"[notepad.exe]  Untitled  640x480 @ 100,120"});
+  Zembrit z;
+  ASSERT_TRUE(z.Start());
+  z.RemoveIconBehindItsBack();
+  ASSERT_FALSE(z.IconPresent());
+  ASSERT_TRUE(z.Send(taskbarCreated, 0, 0));
+  EXPECT_TRUE(z.IconPresent());
+
+  ASSERT_TRUE(z.Command(201));
+  ASSERT_FALSE(z.IconPresent());
+  ASSERT_TRUE(z.Send(taskbarCreated, 0, 0));
+  EXPECT_FALSE(z.IconPresent());
+  ExpectCleanExit(z);
+}
+
+// A list that did not reach the disk must keep looking unsaved.
+TEST_F(Agent, FailedSaveKeepsTheListMarkedUnsaved) {
+  struct Case {
+    const char* name;
+    bool holdTarget;  // else a folder takes the name of the temporary file
+  };
+  for (const Case& c : {Case{"temporary file name taken by a folder", false},
+                        Case{"file held open without sharing", true}}) {
+    SCOPED_TRACE(c.name);
+    RemoveTree(StorageFolder());
+    fixture::Process programs;
+    ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe), {{"normal", fixture::Rect(40, 60, 320, 200), "Alpha"}}));
+    Zembrit z;
+    ASSERT_TRUE(z.Start());
+    ASSERT_EQ(SelectFixturePrograms(z), 1);
+    ASSERT_TRUE(z.Command(1005));
+    const HBITMAP light = LightImage(z);
+
+    HANDLE held = INVALID_HANDLE_VALUE;
+    if (c.holdTarget) {
+      WriteBytes(ListPath(), "old");
+      held = CreateFileW(ListPath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+      ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    } else {
+      ASSERT_TRUE(CreateDirectoryW((ListPath() + L".tmp").c_str(), nullptr));
+    }
+    ASSERT_TRUE(z.Command(1011));
+    EXPECT_TRUE(IsWindowVisible(z.Control(1006)));
+    EXPECT_TRUE(IsWindowEnabled(z.Control(1011)));
+    EXPECT_EQ(LightImage(z), light);
+    if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+    EXPECT_NE(ReadBytes(ListPath()).substr(0, 1), " ");
+
+    // Once the way is clear the same button saves.
+    RemoveDirectoryW((ListPath() + L".tmp").c_str());
+    ASSERT_TRUE(z.Command(1011));
+    EXPECT_FALSE(IsWindowVisible(z.Control(1006)));
+    EXPECT_FALSE(IsWindowEnabled(z.Control(1011)));
+    EXPECT_EQ(ReadBytes(ListPath()).substr(0, 1), " ");
+    ExpectCleanExit(z);
+  }
+}
+
+TEST_F(Agent, FrenchThatCannotBeWrittenLeavesTheTextsEnglish) {
+  CreateDirectoryW(StorageFolder().c_str(), nullptr);
+  ASSERT_TRUE(CreateDirectoryW((MarkerPath() + L".tmp").c_str(), nullptr));
+  Zembrit z;
+  ASSERT_TRUE(z.Start());
+  ASSERT_TRUE(z.Command(204));
+  EXPECT_FALSE(Exists(MarkerPath()));
+  EXPECT_EQ(z.ControlText(1007), L"Programs to restore :");
+  EXPECT_EQ(z.ControlText(1011), L"Save 0 window size and position");
+  ExpectCleanExit(z);
+}
+
+// Helper for tray_click.sh: waits for the X side to click the icon with the real mouse.
+TEST_F(Agent, DISABLED_RealClickOnTheIcon) {
+  wchar_t request[MAX_PATH] = {};
+  ASSERT_GT(GetEnvironmentVariableW(L"ZEMBRIT_CLICK_REQUEST", request, MAX_PATH), 0u);
+  const RECT saved = fixture::Rect(90, 70, 400, 280);
+  fixture::Process programs;
+  ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe), {{"normal", fixture::Rect(500, 350, 300, 200), "Alpha"}}));
+  WriteList(VirtualScreen(), {Entry("Alpha", saved)});
+  Zembrit z;
+  ASSERT_TRUE(z.Start());
+
+  // Wine's tray without a desktop tray manager: one small window per icon in a stand-alone tray.
+  HWND icon = nullptr;
+  DWORD shell = 0;
+  GetWindowThreadProcessId(FindWindowW(L"Shell_TrayWnd", nullptr), &shell);
+  ASSERT_TRUE(fixture::WaitUntil(
+      [&] {
+        for (HWND tray : fixture::ProcessWindows(shell, true))
+          for (HWND c = GetWindow(tray, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+            if (IsWindowVisible(c) && ClassOf(c).find(L"tray_icon") != std::wstring::npos) icon = c;
+        return icon != nullptr;
+      },
+      kWaitMs));
+  const RECT r = fixture::WindowRect(icon);
+  WriteBytes(std::wstring(request) + L".tmp",
+             std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2) + "\n");
+  MoveFileW((std::wstring(request) + L".tmp").c_str(), request);
+
+  const HWND alpha = programs.Window("Alpha");
+  EXPECT_TRUE(fixture::WaitUntil(
+      [&] { return fixture::Synchronise(alpha) && SameRect(fixture::WindowRect(alpha), saved); }, 20000))
+      << Show(fixture::WindowRect(alpha));
+  ExpectCleanExit(z);
+}
+}  // namespace
