@@ -146,6 +146,9 @@ TEST_F(Configurator, FirstStartShowsTheLayoutAndClosingEndsTheProgram) {
 TEST_F(Configurator, ScanAddUpdateRemoveSaveThenTheAgentExits) {
   ASSERT_TRUE(zembrit_.Command(1004));
   ASSERT_TRUE(zembrit_.Enabled(1004)) << "scan gives its button back";
+  ASSERT_TRUE(IsWindowVisible(zembrit_.Dialog()));
+  for (const std::string& label : zembrit_.ListTexts(1003))
+    EXPECT_EQ(label.find("zembrit"), std::string::npos) << "its own shown dialog is left out: " << label;
   const int notepadItem = zembrit_.FindItem(1003, kNotepad);
   const int calcItem = zembrit_.FindItem(1003, kCalc);
   ASSERT_NE(notepadItem, 0);
