@@ -29,7 +29,8 @@ void AddDisabled(HWND dialog, ControlKind kind, unsigned id, const char* resourc
 
 }  // namespace
 
-void ConfiguratorRun() {
+Configurator ConfiguratorBuild() {
+  Configurator built;
   const HWND dialog = DialogCreate(kCaption, kCentred, kCentred, kClientWidth, kClientHeight,
                                    kDialogStyle, 0, nullptr);
   const bool listSaved = FileExists(g_restoreListPath);
@@ -58,11 +59,10 @@ void ConfiguratorRun() {
   ControlAdd(dialog, ControlKind::PushButton, IDC_SAVE, Text("IDC_BTN_SAVE"), 26, 237, 380, 30, 0, 0);
   ControlEnable(dialog, IDC_SAVE, false);
 
-  Font* fonts[] = {
-      FontNew("MS Sans Serif", 10, kBold | kItalic, 0, 0, 0),
-      FontNew("MS Sans Serif", 12, kBold, 0, 0, 0),
-      FontNew("MS Sans Serif", 8, kBold, 0, 0, 0),
-  };
+  Font** fonts = built.fonts;
+  fonts[0] = FontNew("MS Sans Serif", 10, kBold | kItalic, 0, 0, 0);
+  fonts[1] = FontNew("MS Sans Serif", 12, kBold, 0, 0, 0);
+  fonts[2] = FontNew("MS Sans Serif", 8, kBold, 0, 0, 0);
   ControlSetFont(dialog, IDC_UNSAVED, fonts[0]);
   ControlSetFont(dialog, IDC_SAVE, fonts[1]);
   ControlSetFont(dialog, IDC_FULL_CAPTION, fonts[2]);
@@ -71,7 +71,19 @@ void ConfiguratorRun() {
   // With a saved list the program starts as the agent: the dialog is never shown.
   if (listSaved) ShowState(dialog, kSelf, SW_HIDE);
   DialogSetIcon(dialog, "AICO");
-  DialogRun(dialog, ConfiguratorHandler);
+  built.dialog = dialog;
+  return built;
+}
 
-  for (Font* font : fonts) FontEnd(font);
+void ConfiguratorRunBuilt(Configurator& configurator) {
+  DialogRun(configurator.dialog, ConfiguratorHandler);
+  for (Font*& font : configurator.fonts) {
+    FontEnd(font);
+    font = nullptr;
+  }
+}
+
+void ConfiguratorRun() {
+  Configurator configurator = ConfiguratorBuild();
+  ConfiguratorRunBuilt(configurator);
 }

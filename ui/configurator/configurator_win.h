@@ -3,7 +3,19 @@
 
 #include <cstdint>
 
-// Builds the configurator, runs it modally until it is destroyed, then ends its fonts.
+struct Font;
+
+// The configurator once built: its dialog, and the fonts it holds until the dialog has gone.
+struct Configurator {
+  HWND dialog = nullptr;
+  Font* fonts[3] = {};
+};
+
+// Creates the dialog with all its controls and fonts and scans the full list; not yet shown.
+Configurator ConfiguratorBuild();
+// Runs a built configurator modally until it is destroyed, then ends its fonts.
+void ConfiguratorRunBuilt(Configurator& configurator);
+// Both of the above: the whole life of the configurator.
 void ConfiguratorRun();
 
 // The configurator's one event handler: routes each message to the part that handles it.

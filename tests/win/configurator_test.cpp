@@ -1,0 +1,143 @@
+// The real configurator built and run in this process until it ends, by each of its two ends.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/state.h"
+#include "storage/storage_win.h"
+#include "ui/configurator/configurator_win.h"
+#include "ui/configurator/ids.h"
+#include "ui/layer/layer_win.h"
+#include "ui/layer/wide_win.h"
+
+namespace {
+
+constexpr UINT kTick = 100;
+constexpr DWORD kGiveUpMs = 15000;
+
+HWND g_dialog = nullptr;
+DWORD g_started = 0;
+bool g_gaveUp = false;
+bool g_answered = false;
+int g_exitStep = 0;
+bool g_shownAsAgent = false;
+
+void GiveUpWhenLate() {
+  if (GetTickCount() - g_started < kGiveUpMs || !IsWindow(g_dialog)) return;
+  g_gaveUp = true;
+  DestroyWindow(g_dialog);
+}
+
+void CALLBACK CloseByTitleBar(HWND, UINT, UINT_PTR, DWORD) {
+  PostMessageW(g_dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+  GiveUpWhenLate();
+}
+
+BOOL CALLBACK AnswerExitBox(HWND window, LPARAM) {
+  wchar_t className[16] = {}, caption[64] = {};
+  GetClassNameW(window, className, 16);
+  GetWindowTextW(window, caption, 64);
+  if (std::wstring(className) == L"#32770" && std::wstring(caption) == L"Exiting zembrit") {
+    PostMessageW(window, WM_COMMAND, IDYES, 0);
+    g_answered = true;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// Exit from the tray menu, then Yes in the confirmation, which runs its own message loop.
+void CALLBACK ExitFromTrayMenu(HWND, UINT, UINT_PTR, DWORD) {
+  if (g_exitStep++ == 0) {
+    g_shownAsAgent = IsWindowVisible(g_dialog) != FALSE;
+    PostMessageW(g_dialog, WM_COMMAND, CMD_EXIT, 0);
+  } else if (!g_answered) {
+    EnumThreadWindows(GetCurrentThreadId(), AnswerExitBox, 0);
+  }
+  GiveUpWhenLate();
+}
+
+void RemoveFolder(const std::string& folder) {
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(Widen(folder + "\\*").c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        DeleteFileW(Widen(folder + "\\" + Narrow(found.cFileName)).c_str());
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+  }
+  RemoveDirectoryW(Widen(folder).c_str());
+}
+
+bool AllZero(const LayerCounts& held) {
+  return held.records == 0 && held.brushes == 0 && held.bitmaps == 0 && held.icons == 0 &&
+         held.fonts == 0;
+}
+
+std::string Describe(const LayerCounts& held) {
+  return "records " + std::to_string(held.records) + ", brushes " + std::to_string(held.brushes) +
+         ", bitmaps " + std::to_string(held.bitmaps) + ", icons " + std::to_string(held.icons) +
+         ", fonts " + std::to_string(held.fonts);
+}
+
+class ConfiguratorLife : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    INITCOMMONCONTROLSEX init{sizeof init, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&init);
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    folder_ = Narrow(temp) + "zembrit-life-" + std::to_string(GetCurrentProcessId());
+    CreateDirectoryW(Widen(folder_).c_str(), nullptr);
+    savedPath_ = g_restoreListPath;
+    g_restoreListPath = folder_ + "\\zembrit.cfg";
+    g_dialog = nullptr;
+    g_gaveUp = g_answered = false;
+    g_exitStep = 0;
+  }
+  void TearDown() override {
+    RemoveFolder(folder_);
+    g_restoreListPath = savedPath_;
+  }
+
+  // Builds, runs until the timer's way of ending has ended the dialog, and ends the fonts.
+  void BuildAndRun(TIMERPROC ending) {
+    ASSERT_TRUE(AllZero(LayerHoldings())) << Describe(LayerHoldings());
+    Configurator configurator = ConfiguratorBuild();
+    g_dialog = configurator.dialog;
+    ASSERT_NE(g_dialog, nullptr);
+    EXPECT_GT(LayerHoldings().records, 12);
+    EXPECT_EQ(LayerHoldings().fonts, 3);
+    g_started = GetTickCount();
+    const UINT_PTR timer = SetTimer(nullptr, 0, kTick, ending);
+    ConfiguratorRunBuilt(configurator);
+    KillTimer(nullptr, timer);
+    EXPECT_FALSE(g_gaveUp) << "the dialog did not end by itself";
+    EXPECT_FALSE(IsWindow(g_dialog));
+  }
+
+  std::string folder_;
+  std::string savedPath_;
+};
+
+TEST_F(ConfiguratorLife, ClosedWithoutAListGivesBackEverything) {
+  ASSERT_FALSE(FileExists(g_restoreListPath));
+  BuildAndRun(CloseByTitleBar);
+  EXPECT_TRUE(AllZero(LayerHoldings())) << Describe(LayerHoldings());
+}
+
+TEST_F(ConfiguratorLife, AgentExitedFromItsMenuGivesBackEverything) {
+  const std::string width = std::to_string(GetSystemMetrics(SM_CXVIRTUALSCREEN));
+  const std::string height = std::to_string(GetSystemMetrics(SM_CYVIRTUALSCREEN));
+  ASSERT_TRUE(FileWriteReplacing(g_restoreListPath, " " + width + " \r\n " + height +
+                                                        " \r\n 1 \r\n[gone.exe]  X  300x200 @ 5,5\r\n"));
+  BuildAndRun(ExitFromTrayMenu);
+  EXPECT_FALSE(g_shownAsAgent) << "with a saved list the program starts hidden";
+  EXPECT_TRUE(g_answered) << "the exit was confirmed in its message box";
+  EXPECT_TRUE(AllZero(LayerHoldings())) << Describe(LayerHoldings());
+}
+
+}  // namespace

@@ -1,0 +1,340 @@
+// The four list-editing operations on the real configurator, built in this process but not run,
+// against windows of fixture programs.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/state.h"
+#include "fixture_support.h"
+#include "restore/editing_win.h"
+#include "restore/inventory_win.h"
+#include "storage/restore_list_win.h"
+#include "storage/storage_win.h"
+#include "ui/configurator/configurator_win.h"
+#include "ui/configurator/ids.h"
+#include "ui/layer/layer_win.h"
+#include "ui/layer/lists_win.h"
+#include "ui/layer/tooltip_win.h"
+#include "ui/layer/wide_win.h"
+
+namespace {
+
+using fixture::Rect;
+
+const char kUntitled[] = "[notepad.exe]  Untitled";
+
+std::string NumberLine(int value) { return " " + std::to_string(value) + " \r\n"; }
+
+class Editing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    INITCOMMONCONTROLSEX init{sizeof init, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&init);
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    folder_ = Narrow(temp) + "zembrit-editing-" + std::to_string(GetCurrentProcessId());
+    CreateDirectoryW(Widen(folder_).c_str(), nullptr);
+    savedPath_ = g_restoreListPath;
+    g_restoreListPath = folder_ + "\\zembrit.cfg";
+  }
+
+  void TearDown() override {
+    if (IsWindow(built_.dialog)) DestroyWindow(built_.dialog);
+    for (Font* font : built_.fonts) FontEnd(font);
+    DeleteFileW(Widen(g_restoreListPath).c_str());
+    RemoveDirectoryW(Widen(folder_).c_str());
+    g_restoreListPath = savedPath_;
+  }
+
+  // After the fixture programs have started: the build scans the full list.
+  void Build() {
+    built_ = ConfiguratorBuild();
+    ASSERT_NE(built_.dialog, nullptr);
+  }
+  HWND dialog() const { return built_.dialog; }
+  HWND Control(unsigned id) const { return ControlHandle(dialog(), id); }
+
+  std::vector<std::string> Items(unsigned list) const {
+    std::vector<std::string> items;
+    for (int n = 1; n <= ListCount(dialog(), list); ++n) items.push_back(ListGetText(dialog(), list, n));
+    return items;
+  }
+  bool Selected(unsigned list, int n) const {
+    return SendMessageW(Control(list), LB_GETSEL, n - 1, 0) > 0;
+  }
+  // Item number of the first item with exactly this text, 0 when none.
+  int Find(unsigned list, const std::string& text) const {
+    const std::vector<std::string> items = Items(list);
+    for (size_t i = 0; i < items.size(); ++i)
+      if (items[i] == text) return static_cast<int>(i) + 1;
+    return 0;
+  }
+  int SelectFull(const std::string& label) {
+    const int n = Find(IDC_FULL_LIST, label);
+    if (n > 0) ListSelect(dialog(), IDC_FULL_LIST, n);
+    return n;
+  }
+
+  // The dialog itself is never shown here: the control's own flag is what the refresh sets.
+  bool Visible(unsigned id) const { return (GetWindowLongW(Control(id), GWL_STYLE) & WS_VISIBLE) != 0; }
+  bool Enabled(unsigned id) const { return IsWindowEnabled(Control(id)) != FALSE; }
+  std::string LightTip() const {
+    char buffer[512] = {};
+    TOOLINFOA info{};
+    info.cbSize = sizeof info;
+    info.hwnd = dialog();
+    info.uId = reinterpret_cast<UINT_PTR>(Control(IDC_LIGHT));
+    info.lpszText = buffer;
+    SendMessageA(TooltipWindow(dialog()), TTM_GETTEXTA, sizeof buffer, reinterpret_cast<LPARAM>(&info));
+    return buffer;
+  }
+  HANDLE LightImage() const {
+    return reinterpret_cast<HANDLE>(SendMessageW(Control(IDC_LIGHT), STM_GETIMAGE, IMAGE_BITMAP, 0));
+  }
+
+  void WriteRestoreList(const std::vector<std::string>& entries) {
+    std::string bytes = NumberLine(GetSystemMetrics(SM_CXVIRTUALSCREEN)) +
+                        NumberLine(GetSystemMetrics(SM_CYVIRTUALSCREEN)) +
+                        NumberLine(static_cast<int>(entries.size()));
+    for (const std::string& entry : entries) bytes += entry + "\r\n";
+    ASSERT_TRUE(FileWriteReplacing(g_restoreListPath, bytes));
+  }
+
+  Configurator built_;
+  std::string folder_;
+  std::string savedPath_;
+};
+
+// The pixels of a bitmap, to tell which resource a control shows.
+std::vector<unsigned char> Pixels(HBITMAP bitmap) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  HDC dc = GetDC(nullptr);
+  GetDIBits(dc, bitmap, 0, 0, nullptr, &info, DIB_RGB_COLORS);
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  std::vector<unsigned char> pixels(static_cast<size_t>(info.bmiHeader.biWidth) *
+                                    std::abs(info.bmiHeader.biHeight) * 4);
+  GetDIBits(dc, bitmap, 0, std::abs(info.bmiHeader.biHeight), pixels.data(), &info, DIB_RGB_COLORS);
+  ReleaseDC(nullptr, dc);
+  return pixels;
+}
+
+std::vector<unsigned char> ResourcePixels(const wchar_t* name) {
+  HBITMAP bitmap = static_cast<HBITMAP>(
+      LoadImageW(GetModuleHandleW(nullptr), name, IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS));
+  std::vector<unsigned char> pixels = bitmap ? Pixels(bitmap) : std::vector<unsigned char>();
+  if (bitmap) DeleteObject(bitmap);
+  return pixels;
+}
+
+TEST_F(Editing, WorkedExampleAddUpdateAddAgain) {
+  fixture::Process notepad;
+  ASSERT_TRUE(notepad.Start(L"notepad.exe", {{"normal", Rect(10, 20, 800, 600), "Untitled - Notepad"}}));
+  HWND window = notepad.Window("Untitled - Notepad");
+  Build();
+  const HANDLE redLight = LightImage();
+  ASSERT_NE(redLight, nullptr);
+
+  const int item = SelectFull(kUntitled);
+  ASSERT_GT(item, 0) << "scanned at build";
+  EXPECT_EQ(ListGetData(dialog(), IDC_FULL_LIST, item), HandleNumber(window));
+  EXPECT_FALSE(Visible(IDC_UNSAVED));
+  EXPECT_FALSE(Enabled(IDC_SAVE));
+
+  AddSelected(dialog());
+  ASSERT_EQ(Items(IDC_RESTORE_LIST), std::vector<std::string>{"[notepad.exe]  Untitled  800x600 @ 10,20"});
+  EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 1), HandleNumber(window));
+  EXPECT_FALSE(Selected(IDC_RESTORE_LIST, 1));
+  EXPECT_TRUE(Selected(IDC_FULL_LIST, item)) << "the full list keeps its selection";
+  // Indicators for a first entry while no file exists: unsaved, light still red.
+  EXPECT_EQ(g_restoreListCount, 1);
+  EXPECT_TRUE(Visible(IDC_UNSAVED));
+  EXPECT_TRUE(Enabled(IDC_SAVE));
+  EXPECT_EQ(ControlGetText(dialog(), IDC_SAVE), "Save 1 window size and position");
+  EXPECT_EQ(LightImage(), redLight);
+  EXPECT_EQ(LightTip().rfind("zembrit not ready", 0), 0u) << LightTip();
+
+  SetWindowPos(window, nullptr, 100, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ASSERT_TRUE(fixture::Synchronise(window));
+  ListSelect(dialog(), IDC_RESTORE_LIST, 1);
+  UpdateSelected(dialog());
+  ASSERT_EQ(Items(IDC_RESTORE_LIST), std::vector<std::string>{"[notepad.exe]  Untitled  800x600 @ 100,50"});
+  EXPECT_TRUE(Selected(IDC_RESTORE_LIST, 1));
+  EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 1), HandleNumber(window));
+
+  AddSelected(dialog());
+  ASSERT_EQ(Items(IDC_RESTORE_LIST), std::vector<std::string>{"[notepad.exe]  Untitled  800x600 @ 100,50"});
+  EXPECT_FALSE(Selected(IDC_RESTORE_LIST, 1));
+  EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 1), HandleNumber(window));
+}
+
+TEST_F(Editing, AddReplacesTheFirstEntryItsLabelPrefixesIgnoringCase) {
+  fixture::Process notepad;
+  ASSERT_TRUE(notepad.Start(L"notepad.exe", {{"normal", Rect(10, 20, 800, 600), "Untitled - Notepad"}}));
+  Build();
+  ListAdd(dialog(), IDC_RESTORE_LIST, "[calc.exe]  Calculator  320x400 @ 40,60");
+  ListAdd(dialog(), IDC_RESTORE_LIST, "[NOTEPAD.exe]  untitled 2  640x480 @ 0,0");
+  ListAdd(dialog(), IDC_RESTORE_LIST, "[zz.exe]  Last  1x1 @ 0,0");
+  ListSelect(dialog(), IDC_RESTORE_LIST, 3);
+  ASSERT_GT(SelectFull(kUntitled), 0);
+
+  AddSelected(dialog());
+  EXPECT_EQ(Items(IDC_RESTORE_LIST),
+            (std::vector<std::string>{"[calc.exe]  Calculator  320x400 @ 40,60",
+                                      "[notepad.exe]  Untitled  800x600 @ 10,20", "[zz.exe]  Last  1x1 @ 0,0"}));
+  EXPECT_FALSE(Selected(IDC_RESTORE_LIST, 2));
+  EXPECT_TRUE(Selected(IDC_RESTORE_LIST, 3)) << "other entries keep their selection";
+}
+
+TEST_F(Editing, UpdateAfterReloadLooksEntriesUpByLabel) {
+  fixture::Process notepad;
+  ASSERT_TRUE(notepad.Start(L"notepad.exe", {{"normal", Rect(30, 40, 500, 300), "Untitled - Notepad"}}));
+  HWND window = notepad.Window("Untitled - Notepad");
+  const std::string absent = "[gone.exe]  Nothing here  300x200 @ 5,5";
+  WriteRestoreList({absent, "[notepad.exe]  Untitled  640x480 @ 0,0"});
+  Build();
+  EXPECT_EQ(RestoreListLoad(dialog()), 0);
+  ASSERT_EQ(ListCount(dialog(), IDC_RESTORE_LIST), 2);
+  EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 1), 0u);
+  EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 2), 0u);
+  EXPECT_FALSE(Visible(IDC_UNSAVED)) << "a load shows the list as saved";
+
+  ListSelect(dialog(), IDC_RESTORE_LIST, 1);
+  ListSelect(dialog(), IDC_RESTORE_LIST, 2);
+  UpdateSelected(dialog());
+  EXPECT_EQ(Items(IDC_RESTORE_LIST),
+            (std::vector<std::string>{absent, "[notepad.exe]  Untitled  500x300 @ 30,40"}));
+  EXPECT_TRUE(Selected(IDC_RESTORE_LIST, 1)) << "an entry of a program not running stays selected";
+  EXPECT_TRUE(Selected(IDC_RESTORE_LIST, 2));
+  EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 1), 0u);
+  EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 2), HandleNumber(window));
+  // The file exists, so the tooltip now promises the two entries; the bitmap is the load's.
+  EXPECT_TRUE(Visible(IDC_UNSAVED));
+  EXPECT_EQ(LightTip().rfind("Program ready to restore 2 windows", 0), 0u) << LightTip();
+}
+
+TEST_F(Editing, RemoveFirstAndThirdThenTheLast) {
+  Build();
+  ListAdd(dialog(), IDC_RESTORE_LIST, "[a.exe]  A  1x1 @ 0,0");
+  ListAdd(dialog(), IDC_RESTORE_LIST, "[b.exe]  B  2x2 @ 0,0");
+  ListAdd(dialog(), IDC_RESTORE_LIST, "[c.exe]  C  3x3 @ 0,0");
+  ListSelect(dialog(), IDC_RESTORE_LIST, 1);
+  ListSelect(dialog(), IDC_RESTORE_LIST, 3);
+  ControlEnable(dialog(), IDC_UPDATE, true);
+  ControlEnable(dialog(), IDC_REMOVE, true);
+
+  RemoveSelected(dialog());
+  EXPECT_EQ(Items(IDC_RESTORE_LIST), std::vector<std::string>{"[b.exe]  B  2x2 @ 0,0"});
+  EXPECT_FALSE(Selected(IDC_RESTORE_LIST, 1));
+  EXPECT_FALSE(Enabled(IDC_UPDATE));
+  EXPECT_FALSE(Enabled(IDC_REMOVE));
+  EXPECT_TRUE(Visible(IDC_UNSAVED));
+  EXPECT_TRUE(Enabled(IDC_SAVE));
+
+  // As after a save: the light is green, then the last entry goes.
+  ControlSetImage(dialog(), IDC_LIGHT, "VER");
+  ListSelect(dialog(), IDC_RESTORE_LIST, 1);
+  RemoveSelected(dialog());
+  EXPECT_EQ(ListCount(dialog(), IDC_RESTORE_LIST), 0);
+  EXPECT_EQ(g_restoreListCount, 0);
+  EXPECT_FALSE(Visible(IDC_UNSAVED));
+  EXPECT_FALSE(Enabled(IDC_SAVE));
+  EXPECT_EQ(ControlGetText(dialog(), IDC_SAVE), "Save 0 window size and position");
+  EXPECT_EQ(LightTip().rfind("zembrit not ready", 0), 0u) << LightTip();
+  const std::vector<unsigned char> red = ResourcePixels(L"RUJ");
+  ASSERT_FALSE(red.empty());
+  ASSERT_NE(red, ResourcePixels(L"VER"));
+  EXPECT_EQ(Pixels(static_cast<HBITMAP>(LightImage())), red);
+}
+
+TEST_F(Editing, ScanLeavesOutTheProgramItselfAndListsEveryWindow) {
+  fixture::Process self, selfCapitals, editor;
+  ASSERT_TRUE(self.Start(L"zembrit.exe", {{"normal", Rect(0, 0, 200, 100), "zembrit       - a copy"}}));
+  ASSERT_TRUE(selfCapitals.Start(L"ZEMBRIT.EXE", {{"normal", Rect(0, 0, 200, 100), "Other copy"}}));
+  ASSERT_TRUE(editor.Start(L"editor.exe", {{"normal", Rect(10, 10, 300, 200), "Report - Editor"},
+                                           {"normal", Rect(40, 40, 300, 200), "Report - Viewer"}}));
+  Build();
+  ControlEnable(dialog(), IDC_ADD, true);
+  ListSelect(dialog(), IDC_FULL_LIST, 1);
+
+  Scan(dialog());
+  std::vector<uint32_t> reportHandles;
+  for (int n = 1; n <= ListCount(dialog(), IDC_FULL_LIST); ++n) {
+    const std::string label = ListGetText(dialog(), IDC_FULL_LIST, n);
+    EXPECT_EQ(label.find("zembrit"), std::string::npos) << label;
+    EXPECT_FALSE(Selected(IDC_FULL_LIST, n));
+    if (label == "[editor.exe]  Report") reportHandles.push_back(ListGetData(dialog(), IDC_FULL_LIST, n));
+  }
+  const uint32_t first = HandleNumber(editor.Window("Report - Editor"));
+  const uint32_t second = HandleNumber(editor.Window("Report - Viewer"));
+  ASSERT_EQ(reportHandles.size(), 2u);
+  EXPECT_TRUE((reportHandles[0] == first && reportHandles[1] == second) ||
+              (reportHandles[0] == second && reportHandles[1] == first));
+  EXPECT_TRUE(Enabled(IDC_ADD)) << "a scan leaves the add button alone";
+  EXPECT_EQ(ListCount(dialog(), IDC_RESTORE_LIST), 0);
+}
+
+TEST_F(Editing, TwoSelectedItemsOfOneLabelGiveOneEntryFromTheSecond) {
+  fixture::Process editor;
+  ASSERT_TRUE(editor.Start(L"editor.exe", {{"normal", Rect(10, 10, 300, 200), "Report - Editor"},
+                                           {"normal", Rect(40, 50, 320, 240), "Report - Viewer"}}));
+  Build();
+  int items[2] = {};
+  int found = 0;
+  for (int n = 1; n <= ListCount(dialog(), IDC_FULL_LIST) && found < 2; ++n)
+    if (ListGetText(dialog(), IDC_FULL_LIST, n) == "[editor.exe]  Report") items[found++] = n;
+  ASSERT_EQ(found, 2);
+  ListSelect(dialog(), IDC_FULL_LIST, items[0]);
+  ListSelect(dialog(), IDC_FULL_LIST, items[1]);
+  const uint32_t secondHandle = ListGetData(dialog(), IDC_FULL_LIST, items[1]);
+  const RECT r = fixture::WindowRect(HandleFromNumber(secondHandle));
+
+  AddSelected(dialog());
+  EXPECT_EQ(Items(IDC_RESTORE_LIST),
+            std::vector<std::string>{"[editor.exe]  Report  " + std::to_string(r.right - r.left) + "x" +
+                                     std::to_string(r.bottom - r.top) + " @ " + std::to_string(r.left) +
+                                     "," + std::to_string(r.top)});
+  EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 1), secondHandle);
+}
+
+TEST_F(Editing, AStaleItemHandleWritesNoEntry) {
+  fixture::Process notepad;
+  ASSERT_TRUE(notepad.Start(L"notepad.exe", {{"normal", Rect(10, 20, 800, 600), "Untitled - Notepad"}}));
+  Build();
+  ASSERT_GT(SelectFull(kUntitled), 0);
+  notepad.Kill();
+
+  AddSelected(dialog());
+  EXPECT_EQ(ListCount(dialog(), IDC_RESTORE_LIST), 0);
+  EXPECT_FALSE(Visible(IDC_UNSAVED));
+  EXPECT_FALSE(Enabled(IDC_SAVE));
+}
+
+TEST_F(Editing, UpdateOfAnEntryWhoseWindowClosedFindsTheProgramsNewWindow) {
+  fixture::Process first;
+  ASSERT_TRUE(first.Start(L"notepad.exe", {{"normal", Rect(10, 20, 800, 600), "Untitled - Notepad"}}));
+  Build();
+  ASSERT_GT(SelectFull(kUntitled), 0);
+  AddSelected(dialog());
+  ASSERT_EQ(ListCount(dialog(), IDC_RESTORE_LIST), 1);
+  first.Kill();
+
+  ListSelect(dialog(), IDC_RESTORE_LIST, 1);
+  UpdateSelected(dialog());
+  EXPECT_EQ(Items(IDC_RESTORE_LIST), std::vector<std::string>{"[notepad.exe]  Untitled  800x600 @ 10,20"})
+      << "nothing to capture: the entry stays";
+  EXPECT_TRUE(Selected(IDC_RESTORE_LIST, 1));
+
+  fixture::Process second;
+  ASSERT_TRUE(second.Start(L"notepad.exe", {{"normal", Rect(60, 70, 400, 300), "Untitled - Notepad"}}));
+  UpdateSelected(dialog());
+  EXPECT_EQ(Items(IDC_RESTORE_LIST), std::vector<std::string>{"[notepad.exe]  Untitled  400x300 @ 60,70"});
+  EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 1), HandleNumber(second.Window("Untitled - Notepad")));
+}
+
+}  // namespace
