@@ -267,9 +267,13 @@ class Zembrit {
 };
 
 // ---------------------------------------------------------------------------------------------
-// Screenshots, taken by the X side's import into <this binary's folder>/screenshots/
+// Screenshots, taken by the X side's import into screenshots/ beside this binary's build tree
+// (build/screenshots for build/win64).
 
-std::wstring ScreenshotFolder() { return BinaryFolder() + L"\\screenshots"; }
+std::wstring ScreenshotFolder() {
+  const std::wstring folder = BinaryFolder();
+  return folder.substr(0, folder.find_last_of(L'\\')) + L"\\screenshots";
+}
 
 std::string UnixPath(const std::wstring& windowsPath) {
   // The Z: drive maps the Unix root.
