@@ -10,7 +10,7 @@
 namespace {
 
 // Seven blanks keep the product name apart from the notice in the title bar.
-constexpr char kCaption[] = "zembrit       - windows back where you left them";
+constexpr char kCaption[] = "zembrit       (c) 2026 the zembrit developers";
 
 constexpr int kClientWidth = 418;
 constexpr int kClientHeight = 274;
