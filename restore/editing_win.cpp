@@ -23,8 +23,11 @@ bool HandleStillNames(HWND window, std::string_view label) {
   std::string name = ProcessExeName(processId);
   if (name.empty()) return false;
   CharLowerBuffA(name.data(), static_cast<DWORD>(name.size()));
-  // Written the way the inventory writes it, so the same characters are replaced.
-  const std::string program = ProgramLabel(InventoryLine(0, name, "")) ;
+  // Written the way the inventory writes it, so the same characters are replaced; the label is
+  // read from the line without the TAB that ends it.
+  std::string line = InventoryLine(0, name, "");
+  line.pop_back();
+  const std::string program = ProgramLabel(line);
   return label.substr(0, program.size()) == program;
 }
 
