@@ -2,7 +2,15 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include <cstdlib>
+
 #include "app/startup_win.h"
+
+// The library's default handler names the exception on stderr, which a GUI program does not
+// have, and brings in the whole symbol demangler to do so. Ending is all that is left to do.
+namespace __gnu_cxx {
+void __verbose_terminate_handler() { std::abort(); }
+}  // namespace __gnu_cxx
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   CoInitialize(nullptr);

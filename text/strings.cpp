@@ -1,9 +1,8 @@
 #include "text/strings.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
-#include <system_error>
 
 std::string DecimalText(int64_t value) {
   return std::to_string(value);
@@ -47,29 +46,38 @@ int32_t TextToNumber(std::string_view text) {
     ++i;
   }
 
-  // Rebuilt in the form from_chars reads, which is locale-free and has no "D" exponent.
-  std::string number;
+  // The value is 0.<significant digits> times 10 to the power magnitude. Digits beyond a bound
+  // cannot change the correctly rounded double once a non-zero one among them is kept as a
+  // sticky digit, and they must not make a very long line costly to read.
+  constexpr size_t kKeptDigits = 800;
+  std::string significant;
+  bool sticky = false;
   size_t digits = 0;
-  // Decimal position of the first significant digit, to tell overflow from underflow.
   long long magnitude = 0;
-  bool seenSignificant = false;
+  auto take = [&](char digit) {
+    if (significant.size() < kKeptDigits) {
+      significant += digit;
+    } else if (digit != '0') {
+      sticky = true;
+    }
+  };
   while (i < text.size() && IsDigit(text[i])) {
-    if (text[i] != '0') seenSignificant = true;
-    if (seenSignificant) ++magnitude;
-    number += text[i++];
+    if (!significant.empty() || text[i] != '0') {
+      take(text[i]);
+      ++magnitude;
+    }
+    ++i;
     ++digits;
   }
   if (i < text.size() && text[i] == '.') {
-    number += text[i++];
+    ++i;
     while (i < text.size() && IsDigit(text[i])) {
-      if (!seenSignificant) {
-        if (text[i] != '0') {
-          seenSignificant = true;
-        } else {
-          --magnitude;
-        }
+      if (!significant.empty() || text[i] != '0') {
+        take(text[i]);
+      } else {
+        --magnitude;
       }
-      number += text[i++];
+      ++i;
       ++digits;
     }
   }
@@ -77,29 +85,29 @@ int32_t TextToNumber(std::string_view text) {
 
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
     size_t j = i + 1;
-    std::string exponent = "e";
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
-    size_t exponentDigits = 0;
+    bool exponentNegative = false;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponentNegative = text[j++] == '-';
     long long exponentValue = 0;
     while (j < text.size() && IsDigit(text[j])) {
-      if (exponentValue < 100000) exponentValue = exponentValue * 10 + (text[j] - '0');
-      exponent += text[j++];
-      ++exponentDigits;
+      // Capped far above any digit count a text can hold, so it still offsets the mantissa.
+      if (exponentValue < 1000000000000000LL) exponentValue = exponentValue * 10 + (text[j] - '0');
+      ++j;
     }
-    if (exponentDigits > 0) {
-      number += exponent;
-      magnitude += exponent[1] == '-' ? -exponentValue : exponentValue;
-    }
+    magnitude += exponentNegative ? -exponentValue : exponentValue;
   }
-  if (!seenSignificant) return 0;
-
-  double value = 0;
-  auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (result.ec == std::errc::result_out_of_range) {
-    if (magnitude <= 0) return 0;
+  if (significant.empty()) return 0;
+  // At least 10^10, beyond the 32-bit range; below 0.1, rounds to 0.
+  if (magnitude > 10) {
     return negative ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
   }
-  if (result.ec != std::errc()) return 0;
+  if (magnitude < -1) return 0;
+
+  // The program never changes the C locale, so strtod reads "." as the decimal point.
+  std::string number = "0." + significant;
+  if (sticky) number += '1';
+  number += 'e';
+  number += std::to_string(magnitude);
+  double value = std::strtod(number.c_str(), nullptr);
   value = RoundHalfEven(value);
   return Saturate(negative ? -value : value);
 }

@@ -88,6 +88,28 @@ TEST(TextToNumber, SaturatesOutsideThe32BitRange) {
   }
 }
 
+// A hostile file may hold one line of millions of digits: it reads fast and rounds as the double
+// nearest to the whole text does.
+TEST(TextToNumber, ReadsVeryLongDigitRuns) {
+  const std::string zeros(1000000, '0');
+  const struct {
+    std::string text;
+    int32_t expected;
+  } cases[] = {
+      {"1" + zeros, std::numeric_limits<int32_t>::max()},
+      {"-1" + zeros, std::numeric_limits<int32_t>::min()},
+      {"0." + zeros + "7", 0},
+      {zeros + "42", 42},
+      {"2.5" + zeros + "1", 2},  // nearest double is 2.5
+      {"3.4" + std::string(2000, '9'), 4},
+      {"1" + zeros + "e-1000000", 1},
+      {"2.50000000000000000001", 2},  // nearest double is 2.5
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TextToNumber(c.text), c.expected) << c.text.substr(0, 40);
+  }
+}
+
 TEST(TextToNumber, StopsAtTheEndOfTheViewNotAtTheNul) {
   const std::string digits = "12345";
   EXPECT_EQ(TextToNumber(std::string_view(digits).substr(0, 3)), 123);
