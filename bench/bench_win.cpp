@@ -316,19 +316,23 @@ AgentFigures RunOnce(const std::wstring& exe, bool idle) {
 void Agent() {
   const std::wstring zembrit = Folder() + L"zembrit.exe";
   const std::wstring minimal = Folder() + L"minimal_tray.exe";
-  std::vector<double> startOurs, startFloor;
-  AgentFigures ours, floor;
+  const std::wstring platform = Folder() + L"minimal_tray_platform.exe";
+  std::vector<double> startOurs, startFloor, startPlatform;
+  AgentFigures ours, floor, floorPlatform;
   for (int run = 0; run < kRuns; ++run) {
     WriteRestoreList();
     const bool idle = run == 0;
     AgentFigures a = RunOnce(zembrit, idle);
     AgentFigures b = RunOnce(minimal, idle);
+    AgentFigures c = RunOnce(platform, false);
     if (idle) {
       ours = a;
       floor = b;
+      floorPlatform = c;
     }
     startOurs.push_back(a.startMs);
     startFloor.push_back(b.startMs);
+    startPlatform.push_back(c.startMs);
   }
   std::printf("\n| %-44s | %10s | %10s | %6s | %-24s |\n", "agent", "zembrit", "minimal", "ratio", "target");
   std::printf("|%s|%s|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(12, '-').c_str(),
@@ -340,6 +344,11 @@ void Agent() {
               floor.totalCpuMs, "", "(shows the clock works)");
   Row("peak working set, KiB", ours.peakWorkingSetKiB, floor.peakWorkingSetKiB, "<= 1.2");
   Row("peak pagefile usage, KiB", ours.peakPagefileKiB, floor.peakPagefileKiB, "<= 1.2");
+  // The same three against the floor that also starts COM and Common Controls 6.
+  Row("start-up; floor with COM + comctl 6", Median(startOurs), Median(startPlatform), "-");
+  Row("peak working set; floor with COM + comctl 6", ours.peakWorkingSetKiB, floorPlatform.peakWorkingSetKiB,
+      "-");
+  Row("peak pagefile; floor with COM + comctl 6", ours.peakPagefileKiB, floorPlatform.peakPagefileKiB, "-");
   WIN32_FILE_ATTRIBUTE_DATA data{};
   GetFileAttributesExW(zembrit.c_str(), GetFileExInfoStandard, &data);
   std::printf("| %-44s | %10.1f | %10s | %6s | %-24s |\n", "zembrit.exe size, KiB", data.nFileSizeLow / 1024.0, "",

@@ -1,7 +1,14 @@
 // The least a tray program can be: one hidden dialog from an in-memory template that adds an icon
 // while it is initialised, then waits for messages. The start-up and footprint floor for zembrit.
+// Built a second time with FLOOR_WITH_PLATFORM: then it also makes the start-up calls every
+// program of ours makes (COM, the common controls) and carries the same Common Controls 6 manifest,
+// so the difference to zembrit is zembrit's own work.
 #include <windows.h>
 #include <shellapi.h>
+#ifdef FLOOR_WITH_PLATFORM
+#include <commctrl.h>
+#include <objbase.h>
+#endif
 
 namespace {
 
@@ -30,6 +37,11 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM, LPARAM) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+#ifdef FLOOR_WITH_PLATFORM
+  CoInitialize(nullptr);
+  INITCOMMONCONTROLSEX controls{sizeof(controls), 0x706F};
+  InitCommonControlsEx(&controls);
+#endif
   struct {
     DLGTEMPLATE header;
     WORD menu, windowClass, title;
