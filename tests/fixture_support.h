@@ -169,6 +169,11 @@ class Process {
 
   // Blocks the thread of the fixture's windows for the given time, from the moment it reads the message.
   void Hang(HWND window, DWORD milliseconds) const { PostMessageW(window, kHangMessage, milliseconds, 0); }
+  // The same, returning once the thread has really stopped answering; false if it still answers after 2 s.
+  bool HangAndWait(HWND window, DWORD milliseconds) const {
+    Hang(window, milliseconds);
+    return WaitUntil([&] { return !Synchronise(window, 50); }, 2000);
+  }
 
   void Kill() {
     if (!process_) return;

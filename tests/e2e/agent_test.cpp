@@ -4,7 +4,6 @@
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
-#include <shlobj.h>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,8 @@
 #include <vector>
 
 #include "fixture_support.h"
+#include "test_files.h"
+#include "zembrit_driver.h"
 
 namespace {
 
@@ -22,18 +23,7 @@ constexpr char kFixtureExe[] = "agentfix.exe";
 // ---------------------------------------------------------------------------------------------
 // Files
 
-std::wstring BinaryFolder() {
-  wchar_t path[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder = path;
-  return folder.substr(0, folder.find_last_of(L'\\'));
-}
-
-std::wstring StorageFolder() {
-  wchar_t localAppData[MAX_PATH] = {};
-  SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, localAppData);
-  return std::wstring(localAppData) + L"\\zembrit";
-}
+using namespace testfiles;
 
 std::wstring StoragePath(const wchar_t* name) { return StorageFolder() + L"\\" + name; }
 const std::wstring& ListPath() {
@@ -43,47 +33,6 @@ const std::wstring& ListPath() {
 const std::wstring& MarkerPath() {
   static const std::wstring path = StoragePath(L"zembrit.fr");
   return path;
-}
-
-bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-void RemoveTree(const std::wstring& folder) {
-  WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      const std::wstring name = found.cFileName;
-      if (name == L"." || name == L"..") continue;
-      const std::wstring path = folder + L"\\" + name;
-      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        RemoveTree(path);
-      } else {
-        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileW(path.c_str());
-      }
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-  }
-  RemoveDirectoryW(folder.c_str());
-}
-
-std::string ReadBytes(const std::wstring& path) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return "<missing>";
-  std::string bytes;
-  char buffer[4096];
-  DWORD got = 0;
-  while (ReadFile(file, buffer, sizeof(buffer), &got, nullptr) && got > 0) bytes.append(buffer, got);
-  CloseHandle(file);
-  return bytes;
-}
-
-void WriteBytes(const std::wstring& path, const std::string& bytes) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  ASSERT_NE(file, INVALID_HANDLE_VALUE);
-  DWORD written = 0;
-  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-  CloseHandle(file);
 }
 
 struct ScreenSize {
@@ -109,8 +58,7 @@ std::string ListFile(ScreenSize screen, const std::vector<std::string>& entries)
 }
 
 void WriteList(ScreenSize screen, const std::vector<std::string>& entries) {
-  CreateDirectoryW(StorageFolder().c_str(), nullptr);
-  WriteBytes(ListPath(), ListFile(screen, entries));
+  ASSERT_TRUE(WriteBytes(ListPath(), ListFile(screen, entries)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -158,27 +106,17 @@ class Zembrit {
   Zembrit(const Zembrit&) = delete;
   Zembrit& operator=(const Zembrit&) = delete;
   ~Zembrit() {
-    if (!info_.hProcess) return;
-    if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
-      TerminateProcess(info_.hProcess, 1);
-      WaitForSingleObject(info_.hProcess, 5000);
-      // A killed program leaves its icon behind until the shell notices; the next test must not see it.
-      RemoveIconBehindItsBack();
-    }
-    CloseHandle(info_.hProcess);
+    if (!process_.Running()) return;
+    TerminateProcess(process_.Handle(), 1);
+    WaitForSingleObject(process_.Handle(), 5000);
+    // A killed program leaves its icon behind until the shell notices; the next test must not see it.
+    RemoveIconBehindItsBack();
   }
 
   // Starts the program and waits until it has settled in one of its two modes.
   bool Start() {
-    const std::wstring exe = BinaryFolder() + L"\\zembrit.exe";
-    std::wstring commandLine = L"\"" + exe + L"\"";
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof(startup);
-    if (!CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &info_))
-      return false;
-    CloseHandle(info_.hThread);
-    WaitForInputIdle(info_.hProcess, kWaitMs);
+    if (!process_.Start()) return false;
+    WaitForInputIdle(process_.Handle(), kWaitMs);
     if (!fixture::WaitUntil([&] { return (dialog_ = FindDialog()) != nullptr; }, kWaitMs)) return false;
     iconId_ = static_cast<UINT>(GetWindowLongPtrW(dialog_, GWLP_HINSTANCE));
     if (!fixture::WaitUntil([&] { return IsWindowVisible(dialog_) || IconPresent(); }, kWaitMs)) return false;
@@ -186,7 +124,7 @@ class Zembrit {
   }
 
   HWND Dialog() const { return dialog_; }
-  DWORD Id() const { return info_.dwProcessId; }
+  DWORD Id() const { return process_.Id(); }
   HWND Control(int id) const { return GetDlgItem(dialog_, id); }
   std::wstring ControlText(int id) const { return TextOf(Control(id)); }
   bool DialogVisible() const { return IsWindowVisible(dialog_) != FALSE; }
@@ -238,12 +176,7 @@ class Zembrit {
     return box;
   }
 
-  DWORD WaitExit(DWORD milliseconds) const {
-    WaitForSingleObject(info_.hProcess, milliseconds);
-    DWORD code = STILL_ACTIVE;
-    GetExitCodeProcess(info_.hProcess, &code);
-    return code;
-  }
+  DWORD WaitExit(DWORD milliseconds) const { return process_.WaitExit(milliseconds); }
 
   // Tray menu Exit, answered Yes; returns the exit code.
   DWORD Exit() const {
@@ -256,12 +189,12 @@ class Zembrit {
 
  private:
   HWND FindDialog() const {
-    for (HWND w : WindowsOfClass(info_.dwProcessId, L"#32770"))
+    for (HWND w : WindowsOfClass(Id(), L"#32770"))
       if (TextOf(w).rfind(L"zembrit ", 0) == 0) return w;
     return nullptr;
   }
 
-  PROCESS_INFORMATION info_ = {};
+  zdriver::Zembrit process_;  // the process alone; the dialog and icon are followed here
   HWND dialog_ = nullptr;
   UINT iconId_ = 0;
 };
@@ -595,7 +528,7 @@ TEST_F(Agent, FailedSaveKeepsTheListMarkedUnsaved) {
 
     HANDLE held = INVALID_HANDLE_VALUE;
     if (c.holdTarget) {
-      WriteBytes(ListPath(), "old");
+      EXPECT_TRUE(WriteBytes(ListPath(), "old"));
       held = CreateFileW(ListPath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
       ASSERT_NE(held, INVALID_HANDLE_VALUE);
     } else {
@@ -654,8 +587,9 @@ TEST_F(Agent, DISABLED_RealClickOnTheIcon) {
       },
       kWaitMs));
   const RECT r = fixture::WindowRect(icon);
-  WriteBytes(std::wstring(request) + L".tmp",
-             std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2) + "\n");
+  const std::string centre =
+      std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2) + "\n";
+  EXPECT_TRUE(WriteBytes(std::wstring(request) + L".tmp", centre));
   MoveFileW((std::wstring(request) + L".tmp").c_str(), request);
 
   const HWND alpha = programs.Window("Alpha");

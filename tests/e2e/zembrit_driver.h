@@ -2,12 +2,12 @@
 // Drives the real zembrit.exe built beside the test binary from outside, with window messages:
 // its storage folder, its dialog and controls, its commands and its exit confirmation.
 #include <windows.h>
-#include <shlobj.h>
 
 #include <string>
 #include <vector>
 
 #include "fixture_support.h"
+#include "test_files.h"
 
 namespace zdriver {
 
@@ -16,67 +16,14 @@ constexpr UINT kSendTimeoutMs = 20000;
 // The product name, then seven blanks, then the notice.
 constexpr char kCaptionStart[] = "zembrit       ";
 
-inline std::wstring BinaryFolder() {
-  wchar_t path[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder = path;
-  return folder.substr(0, folder.find_last_of(L'\\'));
-}
-
-inline std::wstring StorageFolder() {
-  wchar_t localAppData[MAX_PATH] = {};
-  SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, localAppData);
-  return std::wstring(localAppData) + L"\\zembrit";
-}
+using testfiles::BinaryFolder;
+using testfiles::Exists;
+using testfiles::ReadBytes;
+using testfiles::RemoveTree;
+using testfiles::StorageFolder;
+using testfiles::WriteBytes;
 
 inline std::wstring RestoreListPath() { return StorageFolder() + L"\\zembrit.cfg"; }
-
-inline bool Exists(const std::wstring& path) {
-  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-inline void RemoveTree(const std::wstring& folder) {
-  WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      const std::wstring name = found.cFileName;
-      if (name == L"." || name == L"..") continue;
-      const std::wstring path = folder + L"\\" + name;
-      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        RemoveTree(path);
-      } else {
-        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileW(path.c_str());
-      }
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-  }
-  RemoveDirectoryW(folder.c_str());
-}
-
-// The whole file; empty when it cannot be read.
-inline std::string ReadBytes(const std::wstring& path) {
-  std::string bytes;
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return bytes;
-  char buffer[4096];
-  DWORD read = 0;
-  while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) bytes.append(buffer, read);
-  CloseHandle(file);
-  return bytes;
-}
-
-// Creates the storage folder when needed.
-inline bool WriteBytes(const std::wstring& path, const std::string& bytes) {
-  CreateDirectoryW(path.substr(0, path.find_last_of(L'\\')).c_str(), nullptr);
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  DWORD written = 0;
-  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-  CloseHandle(file);
-  return written == bytes.size();
-}
 
 // A number as the program's files hold it: " 412 " + CR LF, "-8 " + CR LF.
 inline std::string NumberLine(int value) {

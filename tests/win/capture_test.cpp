@@ -59,8 +59,7 @@ TEST(CaptureGeometry, GivesUpOnAHungMaximisedWindowWhichStaysMaximised) {
   fixture::Process program;
   ASSERT_TRUE(program.Start(L"editor.exe", {{"max", Rect(50, 60, 300, 200), "Frozen"}}));
   HWND window = program.Window("Frozen");
-  program.Hang(window, 1500);
-  ASSERT_TRUE(fixture::WaitUntil([&] { return !fixture::Synchronise(window, 50); }, 2000));
+  ASSERT_TRUE(program.HangAndWait(window, 1500));
 
   Geometry geometry;
   const DWORD start = GetTickCount();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/state.h"
+#include "private_list.h"
 #include "storage/storage_win.h"
 #include "ui/configurator/configurator_win.h"
 #include "ui/configurator/ids.h"
@@ -59,19 +60,6 @@ void CALLBACK ExitFromTrayMenu(HWND, UINT, UINT_PTR, DWORD) {
   GiveUpWhenLate();
 }
 
-void RemoveFolder(const std::string& folder) {
-  WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW(Widen(folder + "\\*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-        DeleteFileW(Widen(folder + "\\" + Narrow(found.cFileName)).c_str());
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-  }
-  RemoveDirectoryW(Widen(folder).c_str());
-}
-
 bool AllZero(const LayerCounts& held) {
   return held.records == 0 && held.brushes == 0 && held.bitmaps == 0 && held.icons == 0 &&
          held.fonts == 0;
@@ -88,20 +76,12 @@ class ConfiguratorLife : public ::testing::Test {
   void SetUp() override {
     INITCOMMONCONTROLSEX init{sizeof init, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&init);
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    folder_ = Narrow(temp) + "zembrit-life-" + std::to_string(GetCurrentProcessId());
-    CreateDirectoryW(Widen(folder_).c_str(), nullptr);
-    savedPath_ = g_restoreListPath;
-    g_restoreListPath = folder_ + "\\zembrit.cfg";
+    list_.Open("life");
     g_dialog = nullptr;
     g_gaveUp = g_answered = false;
     g_exitStep = 0;
   }
-  void TearDown() override {
-    RemoveFolder(folder_);
-    g_restoreListPath = savedPath_;
-  }
+  void TearDown() override { list_.Close(); }
 
   // Builds, runs until the timer's way of ending has ended the dialog, and ends the fonts.
   void BuildAndRun(TIMERPROC ending) {
@@ -119,8 +99,7 @@ class ConfiguratorLife : public ::testing::Test {
     EXPECT_FALSE(IsWindow(g_dialog));
   }
 
-  std::string folder_;
-  std::string savedPath_;
+  PrivateList list_;
 };
 
 TEST_F(ConfiguratorLife, ClosedWithoutAListGivesBackEverything) {

@@ -10,6 +10,7 @@
 
 #include "app/state.h"
 #include "fixture_support.h"
+#include "private_list.h"
 #include "restore/editing_win.h"
 #include "restore/inventory_win.h"
 #include "storage/restore_list_win.h"
@@ -34,20 +35,13 @@ class Editing : public ::testing::Test {
   void SetUp() override {
     INITCOMMONCONTROLSEX init{sizeof init, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&init);
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    folder_ = Narrow(temp) + "zembrit-editing-" + std::to_string(GetCurrentProcessId());
-    CreateDirectoryW(Widen(folder_).c_str(), nullptr);
-    savedPath_ = g_restoreListPath;
-    g_restoreListPath = folder_ + "\\zembrit.cfg";
+    list_.Open("editing");
   }
 
   void TearDown() override {
     if (IsWindow(built_.dialog)) DestroyWindow(built_.dialog);
     for (Font* font : built_.fonts) FontEnd(font);
-    DeleteFileW(Widen(g_restoreListPath).c_str());
-    RemoveDirectoryW(Widen(folder_).c_str());
-    g_restoreListPath = savedPath_;
+    list_.Close();
   }
 
   // After the fixture programs have started: the build scans the full list.
@@ -105,8 +99,7 @@ class Editing : public ::testing::Test {
   }
 
   Configurator built_;
-  std::string folder_;
-  std::string savedPath_;
+  PrivateList list_;
 };
 
 // The pixels of a bitmap, to tell which resource a control shows.

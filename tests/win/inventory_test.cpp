@@ -132,8 +132,7 @@ TEST(Inventory, HungWindowIsLeftOutWithoutHoldingUpTheScan) {
   ASSERT_TRUE(hung.Start(L"frozen.exe", {{"normal", Rect(20, 20, 300, 200), "Frozen"}}));
   ASSERT_TRUE(alive.Start(L"alive.exe", {{"normal", Rect(60, 60, 300, 200), "Alive"}}));
   HWND frozen = hung.Window("Frozen");
-  hung.Hang(frozen, 8000);
-  ASSERT_TRUE(fixture::WaitUntil([&] { return !fixture::Synchronise(frozen, 50); }, 2000));
+  ASSERT_TRUE(hung.HangAndWait(frozen, 8000));
 
   const DWORD start = GetTickCount();
   const std::string inventory = BuildInventory();

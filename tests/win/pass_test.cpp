@@ -99,8 +99,7 @@ TEST(RestorePass, HungWindowDoesNotHoldUpThePass) {
   ASSERT_TRUE(hung.Start(L"frozen.exe", {{"normal", Rect(20, 20, 300, 200), "Frozen"}}));
   ASSERT_TRUE(alive.Start(L"alive.exe", {{"normal", Rect(60, 60, 300, 200), "Alive"}}));
   HWND frozen = hung.Window("Frozen");
-  hung.Hang(frozen, 5000);
-  ASSERT_TRUE(fixture::WaitUntil([&] { return !fixture::Synchronise(frozen, 50); }, 2000));
+  ASSERT_TRUE(hung.HangAndWait(frozen, 5000));
   RestoreListWindow list({"[frozen.exe]  Frozen  400x300 @ 30,30", "[alive.exe]  Alive  410x310 @ 70,70"});
 
   const DWORD start = GetTickCount();
@@ -118,8 +117,7 @@ TEST(RestoreOneWindow, ReturnsAtOnceForAHungWindowWhichIsPlacedWhenItWakes) {
   fixture::Process program;
   ASSERT_TRUE(program.Start(L"editor.exe", {{"min", Rect(20, 20, 300, 200), "Sleeper"}}));
   HWND window = program.Window("Sleeper");
-  program.Hang(window, 1500);
-  ASSERT_TRUE(fixture::WaitUntil([&] { return !fixture::Synchronise(window, 50); }, 2000));
+  ASSERT_TRUE(program.HangAndWait(window, 1500));
 
   const DWORD start = GetTickCount();
   RestoreOneWindow(window, Geometry{120, 130, 450, 350});

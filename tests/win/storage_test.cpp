@@ -7,7 +7,9 @@
 #include <string>
 
 #include "app/state.h"
+#include "private_list.h"
 #include "storage/storage_win.h"
+#include "test_files.h"
 #include "text/text_win.h"
 #include "ui/layer/wide_win.h"
 
@@ -20,47 +22,14 @@ std::string ReadBytes(const std::string& path) {
 }
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
-  HANDLE file = CreateFileW(Widen(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
-  DWORD written = 0;
-  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-  CloseHandle(file);
-  ASSERT_EQ(written, bytes.size());
-}
-
-// Removes a folder and everything below it.
-void RemoveTree(const std::wstring& folder) {
-  WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      const std::wstring name = found.cFileName;
-      if (name == L"." || name == L"..") continue;
-      const std::wstring path = folder + L"\\" + name;
-      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        RemoveTree(path);
-      } else {
-        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileW(path.c_str());
-      }
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-  }
-  RemoveDirectoryW(folder.c_str());
+  ASSERT_TRUE(testfiles::WriteBytes(Widen(path), bytes)) << path;
 }
 
 // Storage paths pointed into a private temporary folder, and a real top-level window to place.
 class StorageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    folder_ = Narrow(temp) + "zembrit-storage-" + std::to_string(GetCurrentProcessId()) + "-" +
-              std::to_string(++serial_);
-    ASSERT_TRUE(CreateDirectoryW(Widen(folder_).c_str(), nullptr));
-    savedPath_ = g_restoreListPath;
-    g_restoreListPath = folder_ + "\\zembrit.cfg";
+    ASSERT_TRUE(list_.Open("storage"));
     window_ = CreateWindowExW(0, L"STATIC", L"storage test", WS_OVERLAPPEDWINDOW, 100, 100, 300, 200,
                               nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(window_, nullptr);
@@ -68,14 +37,13 @@ class StorageTest : public ::testing::Test {
 
   void TearDown() override {
     if (window_) DestroyWindow(window_);
-    g_restoreListPath = savedPath_;
-    RemoveTree(Widen(folder_));
+    list_.Close();
   }
 
   std::set<std::string> FolderEntries() const {
     std::set<std::string> names;
     WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW(Widen(folder_ + "\\*").c_str(), &found);
+    HANDLE search = FindFirstFileW(Widen(folder() + "\\*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return names;
     do {
       const std::string name = Narrow(found.cFileName);
@@ -93,17 +61,15 @@ class StorageTest : public ::testing::Test {
 
   void MoveWindowTo(int x, int y) { SetWindowPos(window_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }
 
-  static int serial_;
-  std::string folder_;
-  std::string savedPath_;
+  const std::string& folder() const { return list_.folder(); }
+
+  PrivateList list_;
   HWND window_ = nullptr;
 };
 
-int StorageTest::serial_ = 0;
-
 TEST_F(StorageTest, PathsFollowTheRestoreListPath) {
-  EXPECT_EQ(PositionFilePath(), folder_ + "\\zembrit.ini");
-  EXPECT_EQ(LanguageMarkerPath(), folder_ + "\\zembrit.fr");
+  EXPECT_EQ(PositionFilePath(), folder() + "\\zembrit.ini");
+  EXPECT_EQ(LanguageMarkerPath(), folder() + "\\zembrit.fr");
 }
 
 TEST_F(StorageTest, PositionLeftOfPrimaryMonitorSavesNumberLinesAndLoadsBack) {
@@ -202,7 +168,7 @@ TEST_F(StorageTest, MarkerThatEnglishCannotRemoveKeepsFrench) {
 }
 
 TEST_F(StorageTest, FileWriteReplacingReplacesTheWholeContent) {
-  const std::string path = folder_ + "\\zembrit.cfg";
+  const std::string path = folder() + "\\zembrit.cfg";
   ASSERT_TRUE(FileWriteReplacing(path, "a much longer old content\r\n"));
   ASSERT_TRUE(FileWriteReplacing(path, "new\r\n"));
   EXPECT_EQ(ReadBytes(path), "new\r\n");
@@ -212,7 +178,7 @@ TEST_F(StorageTest, FileWriteReplacingReplacesTheWholeContent) {
 }
 
 TEST_F(StorageTest, FileWriteReplacingThatCannotReplaceKeepsTheOldFile) {
-  const std::string path = folder_ + "\\zembrit.cfg";
+  const std::string path = folder() + "\\zembrit.cfg";
   const std::string old = " 1280 \r\n 800 \r\n 0 \r\n";
   WriteBytes(path, old);
   {
@@ -225,18 +191,18 @@ TEST_F(StorageTest, FileWriteReplacingThatCannotReplaceKeepsTheOldFile) {
   EXPECT_EQ(ReadBytes(path), old);
   EXPECT_EQ(FolderEntries(), std::set<std::string>{"zembrit.cfg"});
 
-  const std::string folderTarget = folder_ + "\\taken";
+  const std::string folderTarget = folder() + "\\taken";
   ASSERT_TRUE(CreateDirectoryW(Widen(folderTarget).c_str(), nullptr));
   EXPECT_FALSE(FileWriteReplacing(folderTarget, "new\r\n"));
   EXPECT_NE(GetFileAttributesW(Widen(folderTarget).c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
   EXPECT_EQ(FolderEntries(), (std::set<std::string>{"taken", "zembrit.cfg"}));
 
-  EXPECT_FALSE(FileWriteReplacing(folder_ + "\\missing\\zembrit.cfg", "new\r\n"));
+  EXPECT_FALSE(FileWriteReplacing(folder() + "\\missing\\zembrit.cfg", "new\r\n"));
 }
 
 TEST_F(StorageTest, FileReadOfAMissingFileFails) {
   std::string bytes = "stale";
-  EXPECT_FALSE(FileRead(folder_ + "\\nothing.cfg", &bytes));
+  EXPECT_FALSE(FileRead(folder() + "\\nothing.cfg", &bytes));
   EXPECT_EQ(bytes, "");
 }
 

@@ -1,0 +1,47 @@
+#pragma once
+// The restore list, and every path derived from it, pointed into a fresh folder of its own under the
+// temporary folder; the old path comes back and the folder goes, with all it holds, when the holder goes.
+#include <windows.h>
+
+#include <string>
+
+#include "app/state.h"
+#include "test_files.h"
+#include "ui/layer/wide_win.h"
+
+class PrivateList {
+ public:
+  PrivateList() = default;
+  PrivateList(const PrivateList&) = delete;
+  PrivateList& operator=(const PrivateList&) = delete;
+  ~PrivateList() { Close(); }
+
+  // False when the folder could not be made; the path points there all the same.
+  bool Open(const std::string& tag) {
+    static int serial = 0;
+    Close();
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    folder_ = Narrow(temp) + "zembrit-" + tag + "-" + std::to_string(GetCurrentProcessId()) + "-" +
+              std::to_string(++serial);
+    const bool made = CreateDirectoryW(Widen(folder_).c_str(), nullptr) != FALSE;
+    savedPath_ = g_restoreListPath;
+    g_restoreListPath = folder_ + "\\zembrit.cfg";
+    open_ = true;
+    return made;
+  }
+
+  void Close() {
+    if (!open_) return;
+    open_ = false;
+    g_restoreListPath = savedPath_;
+    testfiles::RemoveTree(Widen(folder_));
+  }
+
+  const std::string& folder() const { return folder_; }
+
+ private:
+  bool open_ = false;
+  std::string folder_;
+  std::string savedPath_;
+};
