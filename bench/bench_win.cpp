@@ -51,8 +51,15 @@ void Row(const char* what, double ours, double floor, const char* target) {
 
 // --- floors -------------------------------------------------------------------------------------
 
-// The inventory's Win32 calls and nothing else: no title cleaning, no lines, no text.
-BOOL CALLBACK FloorInventoryWindow(HWND window, LPARAM count) {
+// The inventory's Win32 calls and nothing else: no title cleaning, no lines, no text. Like the
+// inventory, it reads each process's name once.
+struct FloorState {
+  int count = 0;
+  std::vector<DWORD> named;
+};
+
+BOOL CALLBACK FloorInventoryWindow(HWND window, LPARAM param) {
+  auto* state = reinterpret_cast<FloorState*>(param);
   if (!IsWindowVisible(window) || GetParent(window) || !IsWindowEnabled(window)) return TRUE;
   char title[255];
   DWORD_PTR copied = 0;
@@ -62,20 +69,23 @@ BOOL CALLBACK FloorInventoryWindow(HWND window, LPARAM count) {
     return TRUE;
   DWORD processId = 0;
   GetWindowThreadProcessId(window, &processId);
-  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
-  if (!process) return TRUE;
-  char name[MAX_PATH];
-  DWORD length = GetModuleBaseNameA(process, nullptr, name, sizeof(name));
-  CloseHandle(process);
-  CharLowerBuffA(name, length);
-  ++*reinterpret_cast<int*>(count);
+  if (std::find(state->named.begin(), state->named.end(), processId) == state->named.end()) {
+    state->named.push_back(processId);
+    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
+    if (!process) return TRUE;
+    char name[MAX_PATH];
+    DWORD length = GetModuleBaseNameA(process, nullptr, name, sizeof(name));
+    CloseHandle(process);
+    CharLowerBuffA(name, length);
+  }
+  ++state->count;
   return TRUE;
 }
 
 int FloorInventory() {
-  int count = 0;
-  EnumWindows(FloorInventoryWindow, reinterpret_cast<LPARAM>(&count));
-  return count;
+  FloorState state;
+  EnumWindows(FloorInventoryWindow, reinterpret_cast<LPARAM>(&state));
+  return state.count;
 }
 
 void FloorPlace(const std::vector<HWND>& windows, int shift) {

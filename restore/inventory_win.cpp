@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "restore/inventory.h"
 #include "text/strings.h"
@@ -35,7 +37,23 @@ std::string ImageFileName(HANDLE process) {
   return std::string(slash == std::string_view::npos ? full : full.substr(slash + 1));
 }
 
-void AddWindow(HWND window, std::string* inventory) {
+struct Inventory {
+  std::string text;
+  // Lower-cased executable name by process id: most windows share their process with others,
+  // and opening a process costs more than everything else done for a window.
+  std::vector<std::pair<DWORD, std::string>> names;
+};
+
+const std::string& LowerExeName(Inventory* inventory, DWORD processId) {
+  for (const auto& known : inventory->names)
+    if (known.first == processId) return known.second;
+  std::string name = ProcessExeName(processId);
+  if (!name.empty()) CharLowerBuffA(&name[0], static_cast<DWORD>(name.size()));
+  inventory->names.emplace_back(processId, std::move(name));
+  return inventory->names.back().second;
+}
+
+void AddWindow(HWND window, Inventory* inventory) {
   if (!IsWindowVisible(window)) return;
   if (GetParent(window)) return;
   if (!IsWindowEnabled(window)) return;
@@ -48,19 +66,18 @@ void AddWindow(HWND window, std::string* inventory) {
                            SMTO_ABORTIFHUNG | SMTO_BLOCK, kTitleTimeoutMs, &copied))
     return;
   if (copied == 0) return;
-  std::string cleaned = CleanTitle(std::string_view(title, sizeof(title)));
 
   DWORD processId = 0;
   GetWindowThreadProcessId(window, &processId);
-  std::string exeName = ProcessExeName(processId);
-  if (!exeName.empty()) CharLowerBuffA(&exeName[0], static_cast<DWORD>(exeName.size()));
+  const std::string& exeName = LowerExeName(inventory, processId);
   if (!IsProgramName(exeName)) return;
 
-  *inventory += InventoryLine(HandleNumber(window), exeName, cleaned);
+  inventory->text += InventoryLine(HandleNumber(window), exeName,
+                                   CleanTitle(std::string_view(title, sizeof(title))));
 }
 
 BOOL CALLBACK InventoryWindow(HWND window, LPARAM param) {
-  AddWindow(window, reinterpret_cast<std::string*>(param));
+  AddWindow(window, reinterpret_cast<Inventory*>(param));
   return TRUE;
 }
 
@@ -88,7 +105,7 @@ std::string ProcessExeName(DWORD processId) {
 }
 
 std::string BuildInventory() {
-  std::string inventory;
+  Inventory inventory;
   EnumWindows(InventoryWindow, reinterpret_cast<LPARAM>(&inventory));
-  return inventory;
+  return std::move(inventory.text);
 }
