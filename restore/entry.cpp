@@ -77,8 +77,10 @@ uint32_t MatchEntry(std::string_view label, std::string_view inventory) {
 }
 
 std::string EntryExeName(std::string_view entry) {
+  // Without a "]" the entry names no program: an empty name, not the whole hand-edited line.
   size_t bracket = entry.find(']');
-  std::string_view name = bracket == std::string_view::npos ? entry : entry.substr(0, bracket + 1);
+  if (bracket == std::string_view::npos) return std::string();
+  std::string_view name = entry.substr(0, bracket + 1);
   size_t first = name.find_first_not_of("[]");
   if (first == std::string_view::npos) return std::string();
   size_t last = name.find_last_not_of("[]");

@@ -39,10 +39,12 @@ bool RestoreListSave(HWND dialog) {
 }
 
 int RestoreListLoad(HWND dialog) {
+  if (!FileExists(g_restoreListPath)) return 0;
   std::string bytes;
   // A file that exists but cannot be read now (locked by another program) leaves the list as it
-  // is: emptying it would invite saving an empty list over the user's file.
-  if (!FileExists(g_restoreListPath) || !FileRead(g_restoreListPath, &bytes)) return 0;
+  // is: emptying it would invite saving an empty list over the user's file. Nor can the saved
+  // screen size be compared, so it counts as differing: nothing moves without the user's say.
+  if (!FileRead(g_restoreListPath, &bytes)) return -1;
   const RestoreListFile file = ParseRestoreListFile(bytes);
   const int differs = (file.screenWidth != GetSystemMetrics(SM_CXVIRTUALSCREEN) ||
                        file.screenHeight != GetSystemMetrics(SM_CYVIRTUALSCREEN))

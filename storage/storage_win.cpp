@@ -59,11 +59,12 @@ bool WriteAll(HANDLE file, const std::string& bytes) {
   return true;
 }
 
-bool WriteTemporary(const std::wstring& path, const std::string& bytes) {
+bool WriteTemporary(const std::wstring& path, const std::string& bytes, Durability durability) {
   FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.Valid()) return false;
-  const bool written = WriteAll(file.Get(), bytes) && FlushFileBuffers(file.Get());
+  const bool written = WriteAll(file.Get(), bytes) &&
+                       (durability == Durability::Cached || FlushFileBuffers(file.Get()));
   return file.Close() && written;
 }
 
@@ -102,12 +103,13 @@ bool FileRead(const std::string& path, std::string* bytes) {
   }
 }
 
-bool FileWriteReplacing(const std::string& path, const std::string& bytes) {
+bool FileWriteReplacing(const std::string& path, const std::string& bytes, Durability durability) {
   const std::wstring target = Widen(path);
   const std::wstring temporary = target + L".tmp";
-  if (WriteTemporary(temporary, bytes) &&
-      MoveFileExW(temporary.c_str(), target.c_str(),
-                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  const DWORD replace = MOVEFILE_REPLACE_EXISTING |
+                        (durability == Durability::Flushed ? MOVEFILE_WRITE_THROUGH : 0);
+  if (WriteTemporary(temporary, bytes, durability) &&
+      MoveFileExW(temporary.c_str(), target.c_str(), replace)) {
     return true;
   }
   DeleteFileW(temporary.c_str());
@@ -123,7 +125,8 @@ void PositionSave(HWND dialog) {
   if (IsIconic(dialog)) return;
   RECT rect;
   if (!GetWindowRect(dialog, &rect)) return;
-  FileWriteReplacing(PositionFilePath(), NumberLine(rect.left) + NumberLine(rect.top));
+  FileWriteReplacing(PositionFilePath(), NumberLine(rect.left) + NumberLine(rect.top),
+                     Durability::Cached);
 }
 
 void PositionLoad(HWND dialog) {
@@ -138,7 +141,7 @@ void PositionLoad(HWND dialog) {
 }
 
 void LanguageSelectFrench() {
-  FileWriteReplacing(LanguageMarkerPath(), "anticonstitutionnellement\r\n");
+  FileWriteReplacing(LanguageMarkerPath(), "anticonstitutionnellement\r\n", Durability::Cached);
 }
 
 void LanguageSelectEnglish() {

@@ -13,7 +13,11 @@ bool FileExists(const std::string& path);
 bool FileRead(const std::string& path, std::string* bytes);
 // Writes a temporary file beside the target and replaces the target in one step, so a failed
 // write leaves the previous file as it was. False when the new content is not in place.
-bool FileWriteReplacing(const std::string& path, const std::string& bytes);
+// Durable: the data reaches the disk before the replace (the restore list); the small files
+// written on every system command skip that wait.
+enum class Durability { Flushed, Cached };
+bool FileWriteReplacing(const std::string& path, const std::string& bytes,
+                        Durability durability = Durability::Flushed);
 
 // Paths derived from the restore-list path.
 std::string PositionFilePath();

@@ -141,7 +141,7 @@ TEST(EntryExeName, TakesTheBracketedNameAtTheStart) {
       {"[a.exe]  [b]  T", "a.exe"},
       {"", ""},
       {"[]", ""},
-      {"notepad.exe  800x600 @ 1,2", "notepad.exe  800x600 @ 1,2"},
+      {"notepad.exe  800x600 @ 1,2", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(EntryExeName(c.entry), c.name) << c.entry;
 }

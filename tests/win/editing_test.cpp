@@ -331,3 +331,25 @@ TEST_F(Editing, UpdateOfAnEntryWhoseWindowClosedFindsTheProgramsNewWindow) {
 }
 
 }  // namespace
+
+// A list file held open by another program can neither be read nor checked against the screen:
+// the list stays as it was and the load reports a difference, so a click cannot move windows to
+// positions saved for another screen.
+TEST_F(Editing, LoadOfALockedFileKeepsTheListAndCountsAsAnotherScreen) {
+  WriteRestoreList({"[a.exe]  A  300x200 @ 5,5", "[b.exe]  B  300x200 @ 9,9"});
+  Build();
+  ASSERT_EQ(RestoreListLoad(dialog()), 0);
+  ASSERT_EQ(ListCount(dialog(), IDC_RESTORE_LIST), 2);
+
+  WriteRestoreList({"[c.exe]  C  300x200 @ 1,1"});
+  HANDLE lock = CreateFileW(Widen(g_restoreListPath).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(RestoreListLoad(dialog()), -1);
+  EXPECT_EQ(Items(IDC_RESTORE_LIST),
+            (std::vector<std::string>{"[a.exe]  A  300x200 @ 5,5", "[b.exe]  B  300x200 @ 9,9"}));
+  CloseHandle(lock);
+
+  EXPECT_EQ(RestoreListLoad(dialog()), 0);
+  EXPECT_EQ(Items(IDC_RESTORE_LIST), (std::vector<std::string>{"[c.exe]  C  300x200 @ 1,1"}));
+}
