@@ -73,25 +73,26 @@ bool WriteTemporary(const std::wstring& path, const std::string& bytes, Durabili
 std::string ExecutableBaseNameOfProcess() {
   wchar_t path[MAX_PATH + 1] = {};
   const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  return ExecutableBaseName(Narrow(path, static_cast<int>(length)));
+  return ExecutableBaseName(NarrowPath(path, static_cast<int>(length)));
 }
 
 std::string StorageFolderDerive() {
-  char localAppData[MAX_PATH + 1] = {};
-  if (FAILED(SHGetFolderPathA(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, localAppData)))
-    localAppData[0] = '\0';
-  const std::string folder = StorageFolderPath(localAppData, ExecutableBaseNameOfProcess());
-  CreateDirectoryW(Widen(folder).c_str(), nullptr);
+  wchar_t localAppData[MAX_PATH + 1] = {};
+  if (FAILED(SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, localAppData)))
+    localAppData[0] = L'\0';
+  const std::string folder =
+      StorageFolderPath(NarrowPath(localAppData, -1), ExecutableBaseNameOfProcess());
+  CreateDirectoryW(WidenPath(folder).c_str(), nullptr);
   return folder;
 }
 
 bool FileExists(const std::string& path) {
-  return GetFileAttributesW(Widen(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+  return GetFileAttributesW(WidenPath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 bool FileRead(const std::string& path, std::string* bytes) {
   bytes->clear();
-  FileHandle file(CreateFileW(Widen(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+  FileHandle file(CreateFileW(WidenPath(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.Valid()) return false;
   char buffer[4096];
@@ -104,7 +105,7 @@ bool FileRead(const std::string& path, std::string* bytes) {
 }
 
 bool FileWriteReplacing(const std::string& path, const std::string& bytes, Durability durability) {
-  const std::wstring target = Widen(path);
+  const std::wstring target = WidenPath(path);
   const std::wstring temporary = target + L".tmp";
   const DWORD replace = MOVEFILE_REPLACE_EXISTING |
                         (durability == Durability::Flushed ? MOVEFILE_WRITE_THROUGH : 0);
@@ -147,9 +148,9 @@ void LanguageSelectFrench() {
 void LanguageSelectEnglish() {
   const std::string marker = LanguageMarkerPath();
   const size_t slash = marker.find_last_of('\\');
-  const std::wstring folder = Widen(slash == std::string::npos ? "" : marker.substr(0, slash + 1));
+  const std::wstring folder = WidenPath(slash == std::string::npos ? "" : marker.substr(0, slash + 1));
   WIN32_FIND_DATAW found;
-  FindHandle search(FindFirstFileW(Widen(marker).c_str(), &found));
+  FindHandle search(FindFirstFileW(WidenPath(marker).c_str(), &found));
   if (!search.Valid()) return;
   const DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY;
   do {

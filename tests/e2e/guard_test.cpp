@@ -61,4 +61,25 @@ TEST(Guard, FirstStartProceedsAndCreatesTheStorageFolder) {
   RemoveTree(StorageFolder());
 }
 
+// A program file named outside the ANSI code page still gets its own folder, named after it.
+TEST(Guard, StorageFolderFollowsANameOutsideTheCodePage) {
+  const std::wstring name = L"\u017B\u00F3\u0142w";  // not representable in Windows-1252
+  const std::wstring program = fixture::NewCopyFolder() + L"\\" + name + L".exe";
+  ASSERT_TRUE(CopyFileW((zdriver::BinaryFolder() + L"\\zembrit.exe").c_str(), program.c_str(), FALSE));
+  const std::wstring storage = StorageFolder().substr(0, StorageFolder().find_last_of(L'\\') + 1) + name;
+  RemoveTree(storage);
+  {
+    zdriver::Zembrit renamed;
+    ASSERT_TRUE(renamed.Start(program));
+    ASSERT_NE(renamed.Dialog(), nullptr);
+    EXPECT_TRUE(Exists(storage));
+    // No restore list: closing the configurator ends the program.
+    PostMessageW(renamed.Dialog(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(renamed.WaitExit(10000), 0u);
+    EXPECT_TRUE(Exists(storage + L"\\" + name + L".ini")) << "the close saved the position beside it";
+  }
+  RemoveTree(storage);
+  DeleteFileW(program.c_str());
+}
+
 }  // namespace

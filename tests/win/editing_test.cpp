@@ -342,7 +342,7 @@ TEST_F(Editing, LoadOfALockedFileKeepsTheListAndCountsAsAnotherScreen) {
   ASSERT_EQ(ListCount(dialog(), IDC_RESTORE_LIST), 2);
 
   WriteRestoreList({"[c.exe]  C  300x200 @ 1,1"});
-  HANDLE lock = CreateFileW(Widen(g_restoreListPath).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+  HANDLE lock = CreateFileW(WidenPath(g_restoreListPath).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(lock, INVALID_HANDLE_VALUE);
   EXPECT_EQ(RestoreListLoad(dialog()), -1);

@@ -22,9 +22,9 @@ class PrivateList {
     Close();
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
-    folder_ = Narrow(temp) + "zembrit-" + tag + "-" + std::to_string(GetCurrentProcessId()) + "-" +
+    folder_ = NarrowPath(temp, -1) + "zembrit-" + tag + "-" + std::to_string(GetCurrentProcessId()) + "-" +
               std::to_string(++serial);
-    const bool made = CreateDirectoryW(Widen(folder_).c_str(), nullptr) != FALSE;
+    const bool made = CreateDirectoryW(WidenPath(folder_).c_str(), nullptr) != FALSE;
     savedPath_ = g_restoreListPath;
     g_restoreListPath = folder_ + "\\zembrit.cfg";
     open_ = true;
@@ -35,7 +35,7 @@ class PrivateList {
     if (!open_) return;
     open_ = false;
     g_restoreListPath = savedPath_;
-    testfiles::RemoveTree(Widen(folder_));
+    testfiles::RemoveTree(WidenPath(folder_));
   }
 
   const std::string& folder() const { return folder_; }

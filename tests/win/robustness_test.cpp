@@ -52,7 +52,7 @@ class EditingDialog {
     savedPath_ = g_restoreListPath;
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
-    g_restoreListPath = Narrow(temp) + "zembrit-robustness-absent.cfg";
+    g_restoreListPath = NarrowPath(temp, -1) + "zembrit-robustness-absent.cfg";
     dialog_ = DialogCreate("robustness", 0, 0, 418, 274, WS_SYSMENU, 0, nullptr);
     const DWORD list = WS_VSCROLL | WS_TABSTOP | LBS_EXTENDEDSEL | LBS_SORT | LBS_NOTIFY;
     ControlAdd(dialog_, ControlKind::ListBox, IDC_FULL_LIST, "", 2, 16, 364, 100, list, WS_EX_CLIENTEDGE);
@@ -271,8 +271,8 @@ TEST(SaveWhileLocked, FailsAndLeavesThePreviousFileByteForByte) {
   EditingDialog dialog;
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
-  const std::string folder = Narrow(temp) + "zembrit-locked-" + std::to_string(GetCurrentProcessId());
-  ASSERT_TRUE(CreateDirectoryW(Widen(folder).c_str(), nullptr));
+  const std::string folder = NarrowPath(temp, -1) + "zembrit-locked-" + std::to_string(GetCurrentProcessId());
+  ASSERT_TRUE(CreateDirectoryW(WidenPath(folder).c_str(), nullptr));
   g_restoreListPath = folder + "\\zembrit.cfg";
   const std::string old = " 1280 \r\n 800 \r\n 1 \r\n[old.exe]  Old  300x200 @ 1,2\r\n";
   ASSERT_TRUE(FileWriteReplacing(g_restoreListPath, old));
@@ -281,7 +281,7 @@ TEST(SaveWhileLocked, FailsAndLeavesThePreviousFileByteForByte) {
 
   HANDLE held = CreateEventW(nullptr, TRUE, FALSE, L"zembrit-test-file-held");
   ASSERT_NE(held, nullptr);
-  SetEnvironmentVariableW(kHoldVariable, Widen(g_restoreListPath).c_str());
+  SetEnvironmentVariableW(kHoldVariable, WidenPath(g_restoreListPath).c_str());
   wchar_t self[MAX_PATH] = {};
   GetModuleFileNameW(nullptr, self, MAX_PATH);
   std::wstring commandLine = L"\"" + std::wstring(self) + L"\" --gtest_filter=None";
@@ -311,8 +311,8 @@ TEST(SaveWhileLocked, FailsAndLeavesThePreviousFileByteForByte) {
   EXPECT_TRUE(FileRead(g_restoreListPath, &bytes));
   EXPECT_NE(bytes.find("[new.exe]  New  640x480 @ 10,20\r\n"), std::string::npos);
   EXPECT_FALSE(IsWindowEnabled(ControlHandle(dialog, IDC_SAVE)));
-  DeleteFileW(Widen(g_restoreListPath).c_str());
-  RemoveDirectoryW(Widen(folder).c_str());
+  DeleteFileW(WidenPath(g_restoreListPath).c_str());
+  RemoveDirectoryW(WidenPath(folder).c_str());
 }
 
 }  // namespace

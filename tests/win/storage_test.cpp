@@ -22,7 +22,7 @@ std::string ReadBytes(const std::string& path) {
 }
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
-  ASSERT_TRUE(testfiles::WriteBytes(Widen(path), bytes)) << path;
+  ASSERT_TRUE(testfiles::WriteBytes(WidenPath(path), bytes)) << path;
 }
 
 // Storage paths pointed into a private temporary folder, and a real top-level window to place.
@@ -43,10 +43,10 @@ class StorageTest : public ::testing::Test {
   std::set<std::string> FolderEntries() const {
     std::set<std::string> names;
     WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW(Widen(folder() + "\\*").c_str(), &found);
+    HANDLE search = FindFirstFileW(WidenPath(folder() + "\\*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return names;
     do {
-      const std::string name = Narrow(found.cFileName);
+      const std::string name = NarrowPath(found.cFileName, -1);
       if (name != "." && name != "..") names.insert(name);
     } while (FindNextFileW(search, &found));
     FindClose(search);
@@ -95,7 +95,7 @@ TEST_F(StorageTest, MinimisedWindowLeavesThePositionFileAsItWas) {
   PositionSave(window_);
   EXPECT_EQ(ReadBytes(PositionFilePath()), " 100 \r\n 100 \r\n");
 
-  DeleteFileW(Widen(PositionFilePath()).c_str());
+  DeleteFileW(WidenPath(PositionFilePath()).c_str());
   PositionSave(window_);
   EXPECT_FALSE(FileExists(PositionFilePath())) << "minimised: not even created";
 }
@@ -150,18 +150,18 @@ TEST_F(StorageTest, LanguageMarkerSelectsFrenchUntilEnglishIsChosen) {
 
 TEST_F(StorageTest, MarkerThatEnglishCannotRemoveKeepsFrench) {
   // A folder of the marker's name, and a hidden marker file: both still count, neither is deleted.
-  ASSERT_TRUE(CreateDirectoryW(Widen(LanguageMarkerPath()).c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryW(WidenPath(LanguageMarkerPath()).c_str(), nullptr));
   EXPECT_TRUE(FileExists(LanguageMarkerPath()));
   EXPECT_EQ(Text("MENU_EXIT"), "&Quitter zembrit");
   LanguageSelectEnglish();
   EXPECT_TRUE(FileExists(LanguageMarkerPath()));
   LanguageSelectFrench();  // cannot replace a folder
-  EXPECT_EQ(GetFileAttributesW(Widen(LanguageMarkerPath()).c_str()) & FILE_ATTRIBUTE_DIRECTORY,
+  EXPECT_EQ(GetFileAttributesW(WidenPath(LanguageMarkerPath()).c_str()) & FILE_ATTRIBUTE_DIRECTORY,
             static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
-  RemoveDirectoryW(Widen(LanguageMarkerPath()).c_str());
+  RemoveDirectoryW(WidenPath(LanguageMarkerPath()).c_str());
 
   WriteBytes(LanguageMarkerPath(), "x");
-  SetFileAttributesW(Widen(LanguageMarkerPath()).c_str(), FILE_ATTRIBUTE_HIDDEN);
+  SetFileAttributesW(WidenPath(LanguageMarkerPath()).c_str(), FILE_ATTRIBUTE_HIDDEN);
   LanguageSelectEnglish();
   EXPECT_TRUE(FileExists(LanguageMarkerPath()));
   EXPECT_EQ(FolderEntries(), std::set<std::string>{"zembrit.fr"});
@@ -182,7 +182,7 @@ TEST_F(StorageTest, FileWriteReplacingThatCannotReplaceKeepsTheOldFile) {
   const std::string old = " 1280 \r\n 800 \r\n 0 \r\n";
   WriteBytes(path, old);
   {
-    HANDLE held = CreateFileW(Widen(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+    HANDLE held = CreateFileW(WidenPath(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     EXPECT_FALSE(FileWriteReplacing(path, "new\r\n"));
@@ -192,9 +192,9 @@ TEST_F(StorageTest, FileWriteReplacingThatCannotReplaceKeepsTheOldFile) {
   EXPECT_EQ(FolderEntries(), std::set<std::string>{"zembrit.cfg"});
 
   const std::string folderTarget = folder() + "\\taken";
-  ASSERT_TRUE(CreateDirectoryW(Widen(folderTarget).c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryW(WidenPath(folderTarget).c_str(), nullptr));
   EXPECT_FALSE(FileWriteReplacing(folderTarget, "new\r\n"));
-  EXPECT_NE(GetFileAttributesW(Widen(folderTarget).c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
+  EXPECT_NE(GetFileAttributesW(WidenPath(folderTarget).c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
   EXPECT_EQ(FolderEntries(), (std::set<std::string>{"taken", "zembrit.cfg"}));
 
   EXPECT_FALSE(FileWriteReplacing(folder() + "\\missing\\zembrit.cfg", "new\r\n"));
@@ -211,14 +211,14 @@ TEST(StorageFolder, IsTheExecutableBaseNameUnderLocalAppDataAndIsCreated) {
   ASSERT_EQ(SHGetFolderPathA(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, localAppData), S_OK);
   EXPECT_EQ(ExecutableBaseNameOfProcess(), "win_tests");
   const std::string expected = std::string(localAppData) + "\\win_tests";
-  const bool existed = GetFileAttributesW(Widen(expected).c_str()) != INVALID_FILE_ATTRIBUTES;
+  const bool existed = GetFileAttributesW(WidenPath(expected).c_str()) != INVALID_FILE_ATTRIBUTES;
 
   EXPECT_EQ(StorageFolderDerive(), expected);
-  const DWORD attributes = GetFileAttributesW(Widen(expected).c_str());
+  const DWORD attributes = GetFileAttributesW(WidenPath(expected).c_str());
   EXPECT_NE(attributes, INVALID_FILE_ATTRIBUTES);
   EXPECT_NE(attributes & FILE_ATTRIBUTE_DIRECTORY, 0u);
   EXPECT_EQ(StorageFolderDerive(), expected) << "an existing folder is fine";
-  if (!existed) RemoveDirectoryW(Widen(expected).c_str());
+  if (!existed) RemoveDirectoryW(WidenPath(expected).c_str());
 }
 
 }  // namespace
