@@ -23,11 +23,7 @@ bool HandleStillNames(HWND window, std::string_view label) {
   std::string name = ProcessExeName(processId);
   if (name.empty()) return false;
   CharLowerBuffA(name.data(), static_cast<DWORD>(name.size()));
-  // Written the way the inventory writes it, so the same characters are replaced; a label is
-  // taken from a line without its closing TAB, or the TAB would stay in it and match no entry.
-  std::string line = InventoryLine(0, name, "");
-  if (!line.empty() && line.back() == '\t') line.pop_back();
-  const std::string program = ProgramLabel(line);
+  const std::string program = ProgramTag(name);
   return label.substr(0, program.size()) == program;
 }
 

@@ -28,11 +28,18 @@ bool IsProgramName(std::string_view lowerExeName) {
   return lowerExeName.find(".exe") != std::string_view::npos;
 }
 
+std::string ProgramTag(std::string_view lowerExeName) {
+  std::string tag = "[";
+  for (char c : lowerExeName) tag += (c == ',' || IsControl(c)) ? '_' : c;
+  tag += ']';
+  return tag;
+}
+
 std::string InventoryLine(uint32_t handle, std::string_view lowerExeName, std::string_view cleanedTitle) {
   std::string line = DecimalText(handle);
-  line += ",[";
-  for (char c : lowerExeName) line += (c == ',' || IsControl(c)) ? '_' : c;
-  line += "]  ";
+  line += ',';
+  line += ProgramTag(lowerExeName);
+  line += "  ";
   for (char c : cleanedTitle) line += IsControl(c) ? ' ' : c;
   line += '\t';
   return line;

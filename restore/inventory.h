@@ -16,6 +16,10 @@ std::string CleanTitle(std::string_view rawBuffer);
 // True when a lower-cased executable name names a program (".exe" anywhere in it).
 bool IsProgramName(std::string_view lowerExeName);
 
+// "[" + name + "]" as lines and labels write it: a comma or control character becomes "_" so that
+// the program label is never cut inside the name.
+std::string ProgramTag(std::string_view lowerExeName);
+
 // The full line including its TAB. A comma or control character in the executable name is
 // written as "_" so that the program label is never cut inside the name.
 std::string InventoryLine(uint32_t handle, std::string_view lowerExeName, std::string_view cleanedTitle);

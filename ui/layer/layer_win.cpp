@@ -64,6 +64,17 @@ int g_fontHandles = 0;
 
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
 
+// A fresh record for a window the layer has just created (a reused handle gets a clean one).
+Record& NewRecord(HWND window, HWND dialog, DWORD style, DWORD exStyle) {
+  Record& record = g_records[window];
+  record = Record();
+  record.window = window;
+  record.dialog = dialog;
+  record.style = style;
+  record.exStyle = exStyle;
+  return record;
+}
+
 Record* FindRecord(HWND window) {
   if (window == nullptr) return nullptr;
   auto found = g_records.find(window);
@@ -310,13 +321,8 @@ HWND DialogCreate(const std::string& caption, int x, int y, int width, int heigh
                    SWP_NOOWNERZORDER | SWP_NOSENDCHANGING);
   SetWindowTextW(dialog, Widen(caption).c_str());
 
-  Record& record = g_records[dialog];
-  record = Record();
-  record.window = dialog;
-  record.dialog = dialog;
+  Record& record = NewRecord(dialog, dialog, style, exStyle);
   record.isDialog = true;
-  record.style = style;
-  record.exStyle = exStyle;
   record.dialogFont = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
   return dialog;
 }
@@ -390,13 +396,8 @@ void ControlAdd(HWND dialog, ControlKind kind, unsigned id, const std::string& t
   if (control == nullptr) return;
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(dialogFont), TRUE);
 
-  Record& record = g_records[control];
-  record = Record();
-  record.window = control;
-  record.dialog = dialog;
+  Record& record = NewRecord(control, dialog, style, exStyle);
   record.kind = kind;
-  record.style = style;
-  record.exStyle = exStyle;
 
   if (kind == ControlKind::PushButton && (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
     SendMessageW(dialog, DM_SETDEFID, id, 0);
