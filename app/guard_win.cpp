@@ -6,19 +6,27 @@
 #include <vector>
 
 #include "app/startup_win.h"
+#include "restore/inventory.h"
 #include "restore/inventory_win.h"
+#include "ui/layer/sounds_win.h"
+
+namespace {
+
+// Process ids looked at; on a machine running more processes the rest are not.
+constexpr size_t kProcessIdsRead = 1025;
+
+}  // namespace
 
 bool InstanceGuardRefuses() {
   // The running process is one of the ids, so a count of 1 is this copy alone.
-  std::vector<DWORD> ids(1025);
+  std::vector<DWORD> ids(kProcessIdsRead);
   DWORD bytes = 0;
   if (!EnumProcesses(ids.data(), static_cast<DWORD>(ids.size() * sizeof(DWORD)), &bytes)) bytes = 0;
   int32_t copies = 0;
   for (DWORD i = 0; i < bytes / sizeof(DWORD); ++i) {
-    if (ProcessExeName(ids[i]).find("zembrit.exe") == std::string::npos) continue;
+    if (ProcessExeName(ids[i]).find(kProgramFileName) == std::string::npos) continue;
     if (++copies > 1) {
-      Beep(750, 50);
-      Beep(550, 50);
+      BeepsFalling();
       return true;
     }
   }

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app/state.h"
 #include "fixture_support.h"
 #include "restore/inventory_win.h"
 #include "restore/pass_win.h"
@@ -120,8 +119,11 @@ HWND NewRestoreList() {
 }
 
 // Entries as the pass should find them: shift moves every window so that each run really moves.
+std::vector<std::string> g_entries;
+
 void FillRestoreList(HWND holder, const std::vector<std::pair<std::string, std::string>>& labels, int shift) {
   SendDlgItemMessageW(holder, IDC_RESTORE_LIST, LB_RESETCONTENT, 0, 0);
+  g_entries.clear();
   int i = 0;
   for (const auto& label : labels) {
     const std::string entry = "[" + label.first + "]  " + label.second + "  " + std::to_string(300 + shift) +
@@ -129,9 +131,9 @@ void FillRestoreList(HWND holder, const std::vector<std::pair<std::string, std::
                               std::to_string(20 + shift);
     SendDlgItemMessageW(holder, IDC_RESTORE_LIST, LB_ADDSTRING, 0,
                         reinterpret_cast<LPARAM>(fixture::WidenAnsi(entry).c_str()));
+    g_entries.push_back(entry);
     ++i;
   }
-  g_restoreListCount = static_cast<int32_t>(labels.size());
 }
 
 void SynchroniseAll(const std::vector<Program>& programs) {
@@ -186,7 +188,7 @@ void Engine() {
   };
   auto ours = [&] { BuildInventory(); };
   auto floorInventory = [&] { FloorInventory(); };
-  auto pass = [&] { RestorePass(holder); };
+  auto pass = [&] { RestorePass(g_entries); };
   auto place = [&] { FloorPlace(placed, shift); };
   auto calls = [&] {
     FloorInventory();

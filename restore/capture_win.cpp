@@ -1,6 +1,7 @@
 #include "restore/capture_win.h"
 
 #include "restore/inventory_win.h"
+#include "ui/layer/lists_win.h"
 
 namespace {
 
@@ -24,15 +25,8 @@ bool CaptureGeometry(HWND window, Geometry* geometry) {
     ShowWindowAsync(window, SW_SHOWNORMAL);
     readable = WaitForWindowThread(window) && !IsIconic(window) && !IsZoomed(window);
   }
-  RECT rect{};
-  if (readable) readable = GetWindowRect(window, &rect) != FALSE;
+  if (readable) readable = WindowGetGeometry(window, geometry);
   if (minimised) ShowWindowAsync(window, SW_SHOWMINIMIZED);
   if (maximised) ShowWindowAsync(window, SW_SHOWMAXIMIZED);
-  if (!readable) return false;
-
-  geometry->left = rect.left;
-  geometry->top = rect.top;
-  geometry->width = rect.right - rect.left;
-  geometry->height = rect.bottom - rect.top;
-  return true;
+  return readable;
 }

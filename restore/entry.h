@@ -4,16 +4,7 @@
 #include <string>
 #include <string_view>
 
-struct Geometry {
-  int32_t left = 0;
-  int32_t top = 0;
-  int32_t width = 0;
-  int32_t height = 0;
-};
-
-inline bool operator==(const Geometry& a, const Geometry& b) {
-  return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
-}
+#include "ui/layer/geometry.h"
 
 struct ParsedEntry {
   std::string label;

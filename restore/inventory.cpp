@@ -63,3 +63,16 @@ uint32_t LineHandle(std::string_view line) {
   }
   return value > UINT32_MAX ? 0 : static_cast<uint32_t>(value);
 }
+
+std::vector<OfferedWindow> OfferedWindows(std::string_view inventory) {
+  std::vector<OfferedWindow> offered;
+  while (!inventory.empty()) {
+    const size_t tab = inventory.find('\t');
+    const std::string_view line = inventory.substr(0, tab);
+    inventory.remove_prefix(tab == std::string_view::npos ? inventory.size() : tab + 1);
+    // Nor those of another copy: the name is matched anywhere in the line, as the guard does.
+    if (line.empty() || line.find(kProgramFileName) != std::string_view::npos) continue;
+    offered.push_back(OfferedWindow{ProgramLabel(line), LineHandle(line)});
+  }
+  return offered;
+}

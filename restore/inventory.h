@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 constexpr int kTitleBufferChars = 255;  // WM_GETTEXT buffer, pre-filled with blanks
 constexpr size_t kTitleCut = 40;        // longer cleaned titles keep 40 characters + "..."
@@ -12,6 +13,10 @@ constexpr size_t kTitleCut = 40;        // longer cleaned titles keep 40 charact
 // blanks and NULs go from both ends, the text is cut before its first "-", then shortened to 40
 // characters + "..." when longer.
 std::string CleanTitle(std::string_view rawBuffer);
+
+// The program's own file name: its windows are never offered for the restore list, and a process
+// of that name is a running copy.
+constexpr char kProgramFileName[] = "zembrit.exe";
 
 // True when a lower-cased executable name names a program (".exe" anywhere in it).
 bool IsProgramName(std::string_view lowerExeName);
@@ -30,3 +35,12 @@ std::string ProgramLabel(std::string_view line);
 
 // The number before the line's first comma, as an unsigned 32-bit value (0 when there is none).
 uint32_t LineHandle(std::string_view line);
+
+// A full-list item: the label of an inventory line and the window it names.
+struct OfferedWindow {
+  std::string label;
+  uint32_t handle = 0;
+};
+
+// What Scan offers: every inventory line in order, but those of the program itself.
+std::vector<OfferedWindow> OfferedWindows(std::string_view inventory);

@@ -9,22 +9,9 @@
 
 #include "restore/inventory.h"
 #include "text/strings.h"
+#include "ui/layer/holders_win.h"
 
 namespace {
-
-class ProcessHandle {
- public:
-  explicit ProcessHandle(HANDLE handle) : handle_(handle) {}
-  ProcessHandle(const ProcessHandle&) = delete;
-  ProcessHandle& operator=(const ProcessHandle&) = delete;
-  ~ProcessHandle() {
-    if (handle_) CloseHandle(handle_);
-  }
-  HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
 
 // GetModuleBaseNameA cannot read the modules of a process of the other bitness (a 32-bit caller
 // and a 64-bit target); the image path still names the executable.
@@ -47,9 +34,7 @@ struct Inventory {
 const std::string& LowerExeName(Inventory* inventory, DWORD processId) {
   for (const auto& known : inventory->names)
     if (known.first == processId) return known.second;
-  std::string name = ProcessExeName(processId);
-  if (!name.empty()) CharLowerBuffA(&name[0], static_cast<DWORD>(name.size()));
-  inventory->names.emplace_back(processId, std::move(name));
+  inventory->names.emplace_back(processId, ProgramNameOf(processId));
   return inventory->names.back().second;
 }
 
@@ -93,7 +78,7 @@ HWND HandleFromNumber(uint32_t number) {
 }
 
 std::string ProcessExeName(DWORD processId) {
-  ProcessHandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
+  ProcessHolder process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
   if (!process.get()) return std::string();
   char name[MAX_PATH] = {};
   std::string found;
@@ -102,6 +87,18 @@ std::string ProcessExeName(DWORD processId) {
   else
     found = ImageFileName(process.get());
   return std::string(TrimBlanks(found));
+}
+
+std::string ProgramNameOf(DWORD processId) {
+  std::string name = ProcessExeName(processId);
+  if (!name.empty()) CharLowerBuffA(&name[0], static_cast<DWORD>(name.size()));
+  return name;
+}
+
+std::string ProgramNameOfWindow(HWND window) {
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  return ProgramNameOf(processId);
 }
 
 std::string BuildInventory() {

@@ -2,11 +2,12 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "restore/entry.h"
 
 // Show state, size, location, show state; never waits for the window's thread.
 void RestoreOneWindow(HWND window, const Geometry& geometry);
 
-// Applies every entry of the restore list (control 1008 of the dialog); returns the report text.
-std::string RestorePass(HWND dialog);
+// Puts back every window an entry names, in the entries' order; returns the report text.
+std::string RestorePass(const std::vector<std::string>& entries);

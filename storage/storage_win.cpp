@@ -5,48 +5,15 @@
 #include <algorithm>
 #include <string>
 
-#include "app/state.h"
 #include "storage/lines.h"
 #include "storage/paths.h"
+#include "ui/layer/holders_win.h"
 #include "ui/layer/wide_win.h"
 
 namespace {
 
-class FileHandle {
- public:
-  explicit FileHandle(HANDLE handle) : handle_(handle) {}
-  ~FileHandle() { Close(); }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-
-  bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE Get() const { return handle_; }
-  bool Close() {
-    if (!Valid()) return true;
-    const bool closed = CloseHandle(handle_) != 0;
-    handle_ = INVALID_HANDLE_VALUE;
-    return closed;
-  }
-
- private:
-  HANDLE handle_;
-};
-
-class FindHandle {
- public:
-  explicit FindHandle(HANDLE handle) : handle_(handle) {}
-  ~FindHandle() {
-    if (Valid()) FindClose(handle_);
-  }
-  FindHandle(const FindHandle&) = delete;
-  FindHandle& operator=(const FindHandle&) = delete;
-
-  bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE Get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
+// Set once at start-up; every other path derives from it.
+std::string g_restoreListPath;
 
 bool WriteAll(HANDLE file, const std::string& bytes) {
   size_t done = 0;
@@ -60,12 +27,12 @@ bool WriteAll(HANDLE file, const std::string& bytes) {
 }
 
 bool WriteTemporary(const std::wstring& path, const std::string& bytes, Durability durability) {
-  FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+  FileHolder file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.Valid()) return false;
-  const bool written = WriteAll(file.Get(), bytes) &&
-                       (durability == Durability::Cached || FlushFileBuffers(file.Get()));
-  return file.Close() && written;
+  if (!file.valid()) return false;
+  const bool written = WriteAll(file.get(), bytes) &&
+                       (durability == Durability::Cached || FlushFileBuffers(file.get()));
+  return file.reset() && written;
 }
 
 }  // namespace
@@ -92,13 +59,13 @@ bool FileExists(const std::string& path) {
 
 bool FileRead(const std::string& path, std::string* bytes) {
   bytes->clear();
-  FileHandle file(CreateFileW(WidenPath(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+  FileHolder file(CreateFileW(WidenPath(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.Valid()) return false;
+  if (!file.valid()) return false;
   char buffer[4096];
   for (;;) {
     DWORD got = 0;
-    if (!ReadFile(file.Get(), buffer, sizeof(buffer), &got, nullptr)) return false;
+    if (!ReadFile(file.get(), buffer, sizeof(buffer), &got, nullptr)) return false;
     if (got == 0) return true;
     bytes->append(buffer, got);
   }
@@ -116,6 +83,10 @@ bool FileWriteReplacing(const std::string& path, const std::string& bytes, Durab
   DeleteFileW(temporary.c_str());
   return false;
 }
+
+void RestoreListPathSet(const std::string& path) { g_restoreListPath = path; }
+
+const std::string& RestoreListPath() { return g_restoreListPath; }
 
 std::string PositionFilePath() { return DerivedPath(g_restoreListPath, ".ini"); }
 
@@ -141,6 +112,8 @@ void PositionLoad(HWND dialog) {
   SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
+bool FrenchInForce() { return FileExists(LanguageMarkerPath()); }
+
 void LanguageSelectFrench() {
   FileWriteReplacing(LanguageMarkerPath(), "anticonstitutionnellement\r\n", Durability::Cached);
 }
@@ -150,11 +123,11 @@ void LanguageSelectEnglish() {
   const size_t slash = marker.find_last_of('\\');
   const std::wstring folder = WidenPath(slash == std::string::npos ? "" : marker.substr(0, slash + 1));
   WIN32_FIND_DATAW found;
-  FindHandle search(FindFirstFileW(WidenPath(marker).c_str(), &found));
-  if (!search.Valid()) return;
+  FindHolder search(FindFirstFileW(WidenPath(marker).c_str(), &found));
+  if (!search.valid()) return;
   const DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY;
   do {
     if (found.dwFileAttributes & kept) continue;
     if (!DeleteFileW((folder + found.cFileName).c_str())) return;
-  } while (FindNextFileW(search.Get(), &found));
+  } while (FindNextFileW(search.get(), &found));
 }

@@ -19,11 +19,17 @@ enum class Durability { Flushed, Cached };
 bool FileWriteReplacing(const std::string& path, const std::string& bytes,
                         Durability durability = Durability::Flushed);
 
+// The restore-list path: set once at start-up; every other path derives from it.
+void RestoreListPathSet(const std::string& path);
+const std::string& RestoreListPath();
+
 // Paths derived from the restore-list path.
 std::string PositionFilePath();
 std::string LanguageMarkerPath();
 
 void PositionSave(HWND dialog);
 void PositionLoad(HWND dialog);
+// The texts are French exactly while the language marker exists.
+bool FrenchInForce();
 void LanguageSelectFrench();
 void LanguageSelectEnglish();

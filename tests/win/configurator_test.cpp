@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/state.h"
+#include "app/handler_win.h"
 #include "private_list.h"
 #include "storage/storage_win.h"
 #include "ui/configurator/configurator_win.h"
@@ -103,7 +103,7 @@ class ConfiguratorLife : public ::testing::Test {
 };
 
 TEST_F(ConfiguratorLife, ClosedWithoutAListGivesBackEverything) {
-  ASSERT_FALSE(FileExists(g_restoreListPath));
+  ASSERT_FALSE(FileExists(RestoreListPath()));
   BuildAndRun(CloseByTitleBar);
   EXPECT_TRUE(AllZero(LayerHoldings())) << Describe(LayerHoldings());
 }
@@ -111,7 +111,7 @@ TEST_F(ConfiguratorLife, ClosedWithoutAListGivesBackEverything) {
 TEST_F(ConfiguratorLife, AgentExitedFromItsMenuGivesBackEverything) {
   const std::string width = std::to_string(GetSystemMetrics(SM_CXVIRTUALSCREEN));
   const std::string height = std::to_string(GetSystemMetrics(SM_CYVIRTUALSCREEN));
-  ASSERT_TRUE(FileWriteReplacing(g_restoreListPath, " " + width + " \r\n " + height +
+  ASSERT_TRUE(FileWriteReplacing(RestoreListPath(), " " + width + " \r\n " + height +
                                                         " \r\n 1 \r\n[gone.exe]  X  300x200 @ 5,5\r\n"));
   BuildAndRun(ExitFromTrayMenu);
   EXPECT_FALSE(g_shownAsAgent) << "with a saved list the program starts hidden";

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/state.h"
 #include "fixture_support.h"
 #include "private_list.h"
-#include "restore/editing_win.h"
+#include "ui/configurator/editing_win.h"
+#include "ui/configurator/refresh_win.h"
 #include "restore/inventory_win.h"
-#include "storage/restore_list_win.h"
+#include "ui/configurator/restore_list_win.h"
 #include "storage/storage_win.h"
 #include "ui/configurator/configurator_win.h"
 #include "ui/configurator/ids.h"
@@ -95,7 +95,7 @@ class Editing : public ::testing::Test {
                         NumberLine(GetSystemMetrics(SM_CYVIRTUALSCREEN)) +
                         NumberLine(static_cast<int>(entries.size()));
     for (const std::string& entry : entries) bytes += entry + "\r\n";
-    ASSERT_TRUE(FileWriteReplacing(g_restoreListPath, bytes));
+    ASSERT_TRUE(FileWriteReplacing(RestoreListPath(), bytes));
   }
 
   Configurator built_;
@@ -145,7 +145,7 @@ TEST_F(Editing, WorkedExampleAddUpdateAddAgain) {
   EXPECT_FALSE(Selected(IDC_RESTORE_LIST, 1));
   EXPECT_TRUE(Selected(IDC_FULL_LIST, item)) << "the full list keeps its selection";
   // Indicators for a first entry while no file exists: unsaved, light still red.
-  EXPECT_EQ(g_restoreListCount, 1);
+  EXPECT_EQ(RestoreListCount(), 1);
   EXPECT_TRUE(Visible(IDC_UNSAVED));
   EXPECT_TRUE(Enabled(IDC_SAVE));
   EXPECT_EQ(ControlGetText(dialog(), IDC_SAVE), "Save 1 window size and position");
@@ -191,7 +191,7 @@ TEST_F(Editing, UpdateAfterReloadLooksEntriesUpByLabel) {
   const std::string absent = "[gone.exe]  Nothing here  300x200 @ 5,5";
   WriteRestoreList({absent, "[notepad.exe]  Untitled  640x480 @ 0,0"});
   Build();
-  EXPECT_EQ(RestoreListLoad(dialog()), 0);
+  EXPECT_FALSE(RestoreListLoad(dialog()));
   ASSERT_EQ(ListCount(dialog(), IDC_RESTORE_LIST), 2);
   EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 1), 0u);
   EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 2), 0u);
@@ -234,7 +234,7 @@ TEST_F(Editing, RemoveFirstAndThirdThenTheLast) {
   ListSelect(dialog(), IDC_RESTORE_LIST, 1);
   RemoveSelected(dialog());
   EXPECT_EQ(ListCount(dialog(), IDC_RESTORE_LIST), 0);
-  EXPECT_EQ(g_restoreListCount, 0);
+  EXPECT_EQ(RestoreListCount(), 0);
   EXPECT_FALSE(Visible(IDC_UNSAVED));
   EXPECT_FALSE(Enabled(IDC_SAVE));
   EXPECT_EQ(ControlGetText(dialog(), IDC_SAVE), "Save 0 window size and position");
@@ -338,18 +338,18 @@ TEST_F(Editing, UpdateOfAnEntryWhoseWindowClosedFindsTheProgramsNewWindow) {
 TEST_F(Editing, LoadOfALockedFileKeepsTheListAndCountsAsAnotherScreen) {
   WriteRestoreList({"[a.exe]  A  300x200 @ 5,5", "[b.exe]  B  300x200 @ 9,9"});
   Build();
-  ASSERT_EQ(RestoreListLoad(dialog()), 0);
+  ASSERT_FALSE(RestoreListLoad(dialog()));
   ASSERT_EQ(ListCount(dialog(), IDC_RESTORE_LIST), 2);
 
   WriteRestoreList({"[c.exe]  C  300x200 @ 1,1"});
-  HANDLE lock = CreateFileW(WidenPath(g_restoreListPath).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+  HANDLE lock = CreateFileW(WidenPath(RestoreListPath()).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(lock, INVALID_HANDLE_VALUE);
-  EXPECT_EQ(RestoreListLoad(dialog()), -1);
+  EXPECT_TRUE(RestoreListLoad(dialog()));
   EXPECT_EQ(Items(IDC_RESTORE_LIST),
             (std::vector<std::string>{"[a.exe]  A  300x200 @ 5,5", "[b.exe]  B  300x200 @ 9,9"}));
   CloseHandle(lock);
 
-  EXPECT_EQ(RestoreListLoad(dialog()), 0);
+  EXPECT_FALSE(RestoreListLoad(dialog()));
   EXPECT_EQ(Items(IDC_RESTORE_LIST), (std::vector<std::string>{"[c.exe]  C  300x200 @ 1,1"}));
 }

@@ -171,24 +171,22 @@ TEST(Geometry, SizeAndLocationOfATopLevelWindow) {
   ScopedDialog window(300, 200, WS_CAPTION | WS_SYSMENU, 50, 60);
   WindowSetSize(window, 640, 480);
   WindowSetLocation(window, -8, -8);
-  const Point location = WindowGetLocation(window);
-  EXPECT_EQ(location.x, -8);
-  EXPECT_EQ(location.y, -8);
-  const Size size = WindowGetSize(window);
-  EXPECT_EQ(size.width, 640);
-  EXPECT_EQ(size.height, 480);
+  Geometry geometry;
+  ASSERT_TRUE(WindowGetGeometry(window, &geometry));
+  EXPECT_EQ(geometry, (Geometry{-8, -8, 640, 480}));
 
   // An owned window still reports screen coordinates.
   HWND owned = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 120, 130, 40, 30, window, nullptr,
                                GetModuleHandleW(nullptr), nullptr);
-  EXPECT_EQ(WindowGetLocation(owned).x, 120);
-  EXPECT_EQ(WindowGetLocation(owned).y, 130);
+  ASSERT_TRUE(WindowGetGeometry(owned, &geometry));
+  EXPECT_EQ(geometry, (Geometry{120, 130, 40, 30}));
   DestroyWindow(owned);
 
   // A handle that names no window gives nothing and changes nothing.
   WindowSetLocation(owned, 1, 1);
-  EXPECT_EQ(WindowGetSize(owned).width, 0);
-  EXPECT_EQ(WindowGetLocation(owned).x, 0);
+  Geometry untouched{1, 2, 3, 4};
+  EXPECT_FALSE(WindowGetGeometry(owned, &untouched));
+  EXPECT_EQ(untouched, (Geometry{1, 2, 3, 4}));
 }
 
 }  // namespace

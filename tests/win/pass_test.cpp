@@ -3,41 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "app/state.h"
 #include "fixture_support.h"
 #include "restore/inventory_win.h"
 #include "restore/pass_win.h"
-#include "ui/configurator/ids.h"
 
 namespace {
 
 using fixture::Rect;
-
-// A hidden stand-in for the configurator holding a sorted restore list in list box 1008.
-class RestoreListWindow {
- public:
-  explicit RestoreListWindow(const std::vector<std::string>& entries) {
-    dialog_ = CreateWindowExW(0, L"STATIC", L"restore list holder", WS_OVERLAPPED, 0, 0, 400, 300, nullptr,
-                              nullptr, GetModuleHandleW(nullptr), nullptr);
-    CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | LBS_SORT | LBS_EXTENDEDSEL | LBS_HASSTRINGS, 0, 0, 380, 280,
-                    dialog_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_RESTORE_LIST)),
-                    GetModuleHandleW(nullptr), nullptr);
-    for (const std::string& entry : entries)
-      SendDlgItemMessageW(dialog_, IDC_RESTORE_LIST, LB_ADDSTRING, 0,
-                          reinterpret_cast<LPARAM>(fixture::WidenAnsi(entry).c_str()));
-    g_restoreListCount = static_cast<int32_t>(entries.size());
-  }
-  RestoreListWindow(const RestoreListWindow&) = delete;
-  RestoreListWindow& operator=(const RestoreListWindow&) = delete;
-  ~RestoreListWindow() {
-    DestroyWindow(dialog_);
-    g_restoreListCount = 0;
-  }
-  HWND dialog() const { return dialog_; }
-
- private:
-  HWND dialog_ = nullptr;
-};
 
 Geometry GeometryOf(const RECT& r) { return Geometry{r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 
@@ -53,12 +25,12 @@ TEST(RestorePass, PlacesMatchingWindowsKeepsTheirStateAndReportsTheMissing) {
   ASSERT_TRUE(editor.Start(L"editor.exe", {{"normal", Rect(50, 60, 300, 200), "Draft - Editor"}}));
   ASSERT_TRUE(viewer.Start(L"viewer.exe", {{"min", Rect(70, 80, 320, 240), "Photo"}}));
   ASSERT_TRUE(player.Start(L"player.exe", {{"max", Rect(90, 100, 340, 260), "Song"}}));
-  RestoreListWindow list({"[viewer.exe]  Photo  500x400 @ 220,170",
+  const std::vector<std::string> entries{"[viewer.exe]  Photo  500x400 @ 220,170",
                           "[player.exe]  Song  520x380 @ -8,190",
                           "[notepad.exe]  Untitled  800x600 @ 10,20",
-                          "[editor.exe]  Draft  640x480 @ 200,150"});
+                          "[editor.exe]  Draft  640x480 @ 200,150"};
 
-  EXPECT_EQ(RestorePass(list.dialog()), "3,1|- notepad.exe");
+  EXPECT_EQ(RestorePass(entries), "3,1|- notepad.exe");
 
   HWND draft = editor.Window("Draft - Editor");
   HWND photo = viewer.Window("Photo");
@@ -71,23 +43,23 @@ TEST(RestorePass, PlacesMatchingWindowsKeepsTheirStateAndReportsTheMissing) {
   EXPECT_EQ(RestoredGeometry(song), (Geometry{-8, 190, 520, 380}));
 }
 
-TEST(RestorePass, ReportsEveryMissingProgramInListOrder) {
-  RestoreListWindow list({"[b.exe]  Two  300x200 @ 1,1", "[a.exe]  One  300x200 @ 1,1"});
-  EXPECT_EQ(RestorePass(list.dialog()), "0,2|- a.exe\r- b.exe");
+TEST(RestorePass, ReportsEveryMissingProgramInTheEntriesOrder) {
+  const std::vector<std::string> entries{"[b.exe]  Two  300x200 @ 1,1", "[a.exe]  One  300x200 @ 1,1"};
+  EXPECT_EQ(RestorePass(entries), "0,2|- b.exe\r- a.exe");
 }
 
 TEST(RestorePass, EmptyListGivesAnEmptyReport) {
-  RestoreListWindow list({});
-  EXPECT_EQ(RestorePass(list.dialog()), "0,0|");
+  const std::vector<std::string> entries;
+  EXPECT_EQ(RestorePass(entries), "0,0|");
 }
 
 TEST(RestorePass, MalformedEntriesMoveNothingAndCountAsFailed) {
   fixture::Process editor;
   ASSERT_TRUE(editor.Start(L"editor.exe", {{"normal", Rect(50, 60, 300, 200), "Draft"}}));
   HWND draft = editor.Window("Draft");
-  RestoreListWindow list({"", "editor.exe  Draft  640x480 @ 200,150", "[editor.exe]  Draft  0x0 @ 5,5"});
+  const std::vector<std::string> entries{"", "editor.exe  Draft  640x480 @ 200,150", "[editor.exe]  Draft  0x0 @ 5,5"};
 
-  const std::string report = RestorePass(list.dialog());
+  const std::string report = RestorePass(entries);
   EXPECT_EQ(report.substr(0, report.find('|') + 1), "0,3|");
 
   ASSERT_TRUE(fixture::Synchronise(draft));
@@ -100,10 +72,10 @@ TEST(RestorePass, HungWindowDoesNotHoldUpThePass) {
   ASSERT_TRUE(alive.Start(L"alive.exe", {{"normal", Rect(60, 60, 300, 200), "Alive"}}));
   HWND frozen = hung.Window("Frozen");
   ASSERT_TRUE(hung.HangAndWait(frozen, 5000));
-  RestoreListWindow list({"[frozen.exe]  Frozen  400x300 @ 30,30", "[alive.exe]  Alive  410x310 @ 70,70"});
+  const std::vector<std::string> entries{"[frozen.exe]  Frozen  400x300 @ 30,30", "[alive.exe]  Alive  410x310 @ 70,70"};
 
   const DWORD start = GetTickCount();
-  const std::string report = RestorePass(list.dialog());
+  const std::string report = RestorePass(entries);
   EXPECT_LT(GetTickCount() - start, kTitleTimeoutMs + 1000);
 
   // The hung window could not give its title, so it is not in the inventory.

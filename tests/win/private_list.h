@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/state.h"
+#include "storage/storage_win.h"
 #include "test_files.h"
 #include "ui/layer/wide_win.h"
 
@@ -25,8 +25,8 @@ class PrivateList {
     folder_ = NarrowPath(temp, -1) + "zembrit-" + tag + "-" + std::to_string(GetCurrentProcessId()) + "-" +
               std::to_string(++serial);
     const bool made = CreateDirectoryW(WidenPath(folder_).c_str(), nullptr) != FALSE;
-    savedPath_ = g_restoreListPath;
-    g_restoreListPath = folder_ + "\\zembrit.cfg";
+    savedPath_ = RestoreListPath();
+    RestoreListPathSet(folder_ + "\\zembrit.cfg");
     open_ = true;
     return made;
   }
@@ -34,7 +34,7 @@ class PrivateList {
   void Close() {
     if (!open_) return;
     open_ = false;
-    g_restoreListPath = savedPath_;
+    RestoreListPathSet(savedPath_);
     testfiles::RemoveTree(WidenPath(folder_));
   }
 

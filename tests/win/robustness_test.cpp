@@ -8,12 +8,11 @@
 #include <thread>
 #include <vector>
 
-#include "app/state.h"
 #include "fixture_support.h"
-#include "restore/editing_win.h"
+#include "ui/configurator/editing_win.h"
 #include "restore/inventory_win.h"
 #include "restore/pass_win.h"
-#include "storage/restore_list_win.h"
+#include "ui/configurator/restore_list_win.h"
 #include "storage/storage_win.h"
 #include "ui/configurator/ids.h"
 #include "ui/layer/layer_win.h"
@@ -49,10 +48,10 @@ constexpr DWORD kHangMs = 8000;
 class EditingDialog {
  public:
   EditingDialog() {
-    savedPath_ = g_restoreListPath;
+    savedPath_ = RestoreListPath();
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
-    g_restoreListPath = NarrowPath(temp, -1) + "zembrit-robustness-absent.cfg";
+    RestoreListPathSet(NarrowPath(temp, -1) + "zembrit-robustness-absent.cfg");
     dialog_ = DialogCreate("robustness", 0, 0, 418, 274, WS_SYSMENU, 0, nullptr);
     const DWORD list = WS_VSCROLL | WS_TABSTOP | LBS_EXTENDEDSEL | LBS_SORT | LBS_NOTIFY;
     ControlAdd(dialog_, ControlKind::ListBox, IDC_FULL_LIST, "", 2, 16, 364, 100, list, WS_EX_CLIENTEDGE);
@@ -66,8 +65,7 @@ class EditingDialog {
   }
   ~EditingDialog() {
     if (IsWindow(dialog_)) DestroyWindow(dialog_);
-    g_restoreListPath = savedPath_;
-    g_restoreListCount = 0;
+    RestoreListPathSet(savedPath_);
   }
   EditingDialog(const EditingDialog&) = delete;
   EditingDialog& operator=(const EditingDialog&) = delete;
@@ -143,7 +141,7 @@ TEST(HungWindow, ScanAddUpdateAndPassEndInBoundedTimeAndHandleTheOthers) {
 
   ListSetText(dialog, IDC_RESTORE_LIST, 1, "[alive.exe]  Alive  330x230 @ 110,120");
   std::string report;
-  EXPECT_LT(Elapsed([&] { report = RestorePass(dialog); }), 2 * kTitleTimeoutMs + kSlack);
+  EXPECT_LT(Elapsed([&] { report = RestorePass(RestoreListEntries(dialog)); }), 2 * kTitleTimeoutMs + kSlack);
   // Stiff was added while it still answered: a normal window's rectangle needs no answer.
   EXPECT_EQ(report, "1,2|- frozen.exe\r- frozen.exe");
   ASSERT_TRUE(fixture::Synchronise(aliveWindow));
@@ -193,16 +191,14 @@ TEST(ClosedWindow, BetweenInventoryAndPlacementIsCountedAndTheOthersArePlaced) {
   ASSERT_TRUE(victim.Start(L"victim.exe", {{"normal", Rect(80, 90, 300, 200), "Victim"}}));
   const HWND victimWindow = victim.Window("Victim");
   ASSERT_TRUE(HangNow(frozen, frozen.Window("Frozen")));
-  EditingDialog dialog;
-  for (const char* entry : {"[victim.exe]  Victim  400x300 @ 10,10", "[alive.exe]  Alive  410x310 @ 70,80",
-                            "[frozen.exe]  Frozen  420x320 @ 30,30"})
-    ListAdd(dialog, IDC_RESTORE_LIST, entry);
-  g_restoreListCount = 3;
+  const std::vector<std::string> entries{"[victim.exe]  Victim  400x300 @ 10,10",
+                                         "[alive.exe]  Alive  410x310 @ 70,80",
+                                         "[frozen.exe]  Frozen  420x320 @ 30,30"};
 
   std::string report;
   {
     DelayedKill kill(victim, kTitleTimeoutMs / 2);
-    report = RestorePass(dialog);
+    report = RestorePass(entries);
   }
   EXPECT_FALSE(IsWindow(victimWindow));
   EXPECT_EQ(report, "2,1|- frozen.exe") << "the victim was listed, then gone when it was placed";
@@ -273,15 +269,15 @@ TEST(SaveWhileLocked, FailsAndLeavesThePreviousFileByteForByte) {
   GetTempPathW(MAX_PATH, temp);
   const std::string folder = NarrowPath(temp, -1) + "zembrit-locked-" + std::to_string(GetCurrentProcessId());
   ASSERT_TRUE(CreateDirectoryW(WidenPath(folder).c_str(), nullptr));
-  g_restoreListPath = folder + "\\zembrit.cfg";
+  RestoreListPathSet(folder + "\\zembrit.cfg");
   const std::string old = " 1280 \r\n 800 \r\n 1 \r\n[old.exe]  Old  300x200 @ 1,2\r\n";
-  ASSERT_TRUE(FileWriteReplacing(g_restoreListPath, old));
+  ASSERT_TRUE(FileWriteReplacing(RestoreListPath(), old));
   ListAdd(dialog, IDC_RESTORE_LIST, "[new.exe]  New  640x480 @ 10,20");
   ControlEnable(dialog, IDC_SAVE, true);
 
   HANDLE held = CreateEventW(nullptr, TRUE, FALSE, L"zembrit-test-file-held");
   ASSERT_NE(held, nullptr);
-  SetEnvironmentVariableW(kHoldVariable, WidenPath(g_restoreListPath).c_str());
+  SetEnvironmentVariableW(kHoldVariable, WidenPath(RestoreListPath()).c_str());
   wchar_t self[MAX_PATH] = {};
   GetModuleFileNameW(nullptr, self, MAX_PATH);
   std::wstring commandLine = L"\"" + std::wstring(self) + L"\" --gtest_filter=None";
@@ -303,15 +299,15 @@ TEST(SaveWhileLocked, FailsAndLeavesThePreviousFileByteForByte) {
   CloseHandle(holder.hProcess);
   CloseHandle(held);
   std::string bytes;
-  EXPECT_TRUE(FileRead(g_restoreListPath, &bytes));
+  EXPECT_TRUE(FileRead(RestoreListPath(), &bytes));
   EXPECT_EQ(bytes, old);
-  EXPECT_FALSE(FileExists(g_restoreListPath + ".tmp"));
+  EXPECT_FALSE(FileExists(RestoreListPath() + ".tmp"));
 
   EXPECT_TRUE(RestoreListSave(dialog)) << "once the file is free again";
-  EXPECT_TRUE(FileRead(g_restoreListPath, &bytes));
+  EXPECT_TRUE(FileRead(RestoreListPath(), &bytes));
   EXPECT_NE(bytes.find("[new.exe]  New  640x480 @ 10,20\r\n"), std::string::npos);
   EXPECT_FALSE(IsWindowEnabled(ControlHandle(dialog, IDC_SAVE)));
-  DeleteFileW(WidenPath(g_restoreListPath).c_str());
+  DeleteFileW(WidenPath(RestoreListPath()).c_str());
   RemoveDirectoryW(WidenPath(folder).c_str());
 }
 

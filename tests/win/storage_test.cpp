@@ -6,11 +6,10 @@
 #include <set>
 #include <string>
 
-#include "app/state.h"
 #include "private_list.h"
 #include "storage/storage_win.h"
 #include "test_files.h"
-#include "text/text_win.h"
+#include "ui/configurator/texts_win.h"
 #include "ui/layer/wide_win.h"
 
 namespace {

@@ -1,10 +1,9 @@
 #include "ui/configurator/configurator_win.h"
 
-#include "app/state.h"
-#include "restore/editing_win.h"
 #include "storage/storage_win.h"
-#include "text/text_win.h"
+#include "ui/configurator/editing_win.h"
 #include "ui/configurator/ids.h"
+#include "ui/configurator/texts_win.h"
 #include "ui/layer/layer_win.h"
 
 namespace {
@@ -33,7 +32,7 @@ Configurator ConfiguratorBuild() {
   Configurator built;
   const HWND dialog = DialogCreate(kCaption, kCentred, kCentred, kClientWidth, kClientHeight,
                                    kDialogStyle, 0, nullptr);
-  const bool listSaved = FileExists(g_restoreListPath);
+  const bool listSaved = FileExists(RestoreListPath());
 
   ControlAdd(dialog, ControlKind::Image, IDC_LANG_IMAGE, "LNG", 384, 0, 32, 32, SS_NOTIFY, 0);
   ControlAdd(dialog, ControlKind::Label, IDC_FULL_CAPTION, Text("IDC_LBL1"), 2, 0, 360, 16, 0, 0);
@@ -75,15 +74,9 @@ Configurator ConfiguratorBuild() {
   return built;
 }
 
-void ConfiguratorRunBuilt(Configurator& configurator) {
-  DialogRun(configurator.dialog, ConfiguratorHandler);
+void ConfiguratorEnd(Configurator& configurator) {
   for (Font*& font : configurator.fonts) {
     FontEnd(font);
     font = nullptr;
   }
-}
-
-void ConfiguratorRun() {
-  Configurator configurator = ConfiguratorBuild();
-  ConfiguratorRunBuilt(configurator);
 }

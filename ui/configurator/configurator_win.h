@@ -13,13 +13,17 @@ struct Configurator {
 
 // Creates the dialog with all its controls and fonts and scans the full list; not yet shown.
 Configurator ConfiguratorBuild();
-// Runs a built configurator modally until it is destroyed, then ends its fonts.
-void ConfiguratorRunBuilt(Configurator& configurator);
-// Both of the above: the whole life of the configurator.
-void ConfiguratorRun();
+// Ends its fonts once its dialog has gone.
+void ConfiguratorEnd(Configurator& configurator);
 
-// The configurator's one event handler: routes each message to the part that handles it.
-int32_t ConfiguratorHandler(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-
-// Save caption, changes-not-saved label and status light after the restore list changed.
-void StateRefresh(HWND dialog);
+// The configurator's rows of the program's event handler.
+// WM_INITDIALOG: the language menu with its check mark, the saved dialog position.
+void ConfiguratorOnInit(HWND dialog);
+// Every control's tooltip and the status light's, in the language in force.
+void ConfiguratorSetTooltips(HWND dialog);
+int32_t ConfiguratorOnSetCursor(HWND dialog, HWND over);
+// Its controls and the About item of the language menu.
+int32_t ConfiguratorOnCommand(HWND dialog, unsigned id);
+// The marker, the check mark and every text of the dialog.
+void ConfiguratorSwitchLanguage(HWND dialog, bool french);
+void ConfiguratorOnDestroy();

@@ -1,25 +1,59 @@
-#include "app/state.h"
+#include "ui/configurator/refresh_win.h"
+
 #include "storage/storage_win.h"
-#include "text/text_win.h"
-#include "ui/configurator/configurator_win.h"
 #include "ui/configurator/ids.h"
+#include "ui/configurator/texts_win.h"
 #include "ui/layer/layer_win.h"
 #include "ui/layer/lists_win.h"
 #include "ui/layer/tooltip_win.h"
 
-void StateRefresh(HWND dialog) {
-  g_restoreListCount = ListCount(dialog, IDC_RESTORE_LIST);
-  ControlSetText(dialog, IDC_SAVE, Text("IDC_BTN_SAVE"));
-  const HWND light = ControlHandle(dialog, IDC_LIGHT);
-  if (g_restoreListCount == 0) {
-    ShowState(dialog, IDC_UNSAVED, SW_HIDE);
-    ControlEnable(dialog, IDC_SAVE, false);
-    ControlSetImage(dialog, IDC_LIGHT, "RUJ");
-    TooltipSet(light, Text("RED_LIGHT"));
-    return;
+namespace {
+
+int32_t g_restoreListCount = 0;
+
+enum class Light { Keep, Green, Red };
+
+void ShowLight(HWND dialog, Light bitmap, Light tooltip) {
+  if (bitmap != Light::Keep) ControlSetImage(dialog, IDC_LIGHT, bitmap == Light::Green ? "VER" : "RUJ");
+  if (tooltip != Light::Keep) {
+    TooltipSet(ControlHandle(dialog, IDC_LIGHT),
+               Text(tooltip == Light::Green ? "GREEN_LIGHT" : "RED_LIGHT"));
   }
-  // The light's bitmap stays: only a save or a load turns it green.
-  ShowState(dialog, IDC_UNSAVED, SW_SHOW);
-  ControlEnable(dialog, IDC_SAVE, true);
-  TooltipSet(light, Text(FileExists(g_restoreListPath) ? "GREEN_LIGHT" : "RED_LIGHT"));
+}
+
+void ShowUnsaved(HWND dialog, bool unsaved) {
+  ShowState(dialog, IDC_UNSAVED, unsaved ? SW_SHOW : SW_HIDE);
+  ControlEnable(dialog, IDC_SAVE, unsaved);
+}
+
+Light GreenIf(bool green) { return green ? Light::Green : Light::Red; }
+
+}  // namespace
+
+int32_t RestoreListCount() { return g_restoreListCount; }
+
+void IndicatorsShow(HWND dialog, ListChange change) {
+  if (change != ListChange::Relabelled) g_restoreListCount = ListCount(dialog, IDC_RESTORE_LIST);
+  const bool empty = g_restoreListCount == 0;
+  // The caption holds the count.
+  ControlSetText(dialog, IDC_SAVE, Text("IDC_BTN_SAVE"));
+  switch (change) {
+    case ListChange::Edited:
+      ShowUnsaved(dialog, !empty);
+      // Only a save or a load turns the light's bitmap green.
+      ShowLight(dialog, empty ? Light::Red : Light::Keep,
+                GreenIf(!empty && FileExists(RestoreListPath())));
+      break;
+    case ListChange::Saved:
+      ShowUnsaved(dialog, false);
+      ShowLight(dialog, Light::Green, Light::Green);
+      break;
+    case ListChange::Loaded:
+      ShowUnsaved(dialog, false);
+      ShowLight(dialog, Light::Green, GreenIf(!empty));
+      break;
+    case ListChange::Relabelled:
+      ShowLight(dialog, Light::Keep, GreenIf(FileExists(RestoreListPath())));
+      break;
+  }
 }

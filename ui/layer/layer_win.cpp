@@ -2,10 +2,9 @@
 
 #include <cstring>
 #include <map>
-#include <memory>
-#include <type_traits>
 #include <vector>
 
+#include "ui/layer/holders_win.h"
 #include "ui/layer/wide_win.h"
 
 struct Font {
@@ -22,16 +21,6 @@ struct Font {
 
 namespace {
 
-struct GdiObjectDeleter {
-  void operator()(void* object) const { DeleteObject(static_cast<HGDIOBJ>(object)); }
-};
-struct IconDeleter {
-  void operator()(HICON icon) const { DestroyIcon(icon); }
-};
-using OwnedBrush = std::unique_ptr<std::remove_pointer_t<HBRUSH>, GdiObjectDeleter>;
-using OwnedBitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, GdiObjectDeleter>;
-using OwnedIcon = std::unique_ptr<std::remove_pointer_t<HICON>, IconDeleter>;
-
 constexpr long kSystemColour = -1;
 
 struct Record {
@@ -46,17 +35,17 @@ struct Record {
   bool shown = false;
   EventHandler handler = nullptr;
   HFONT dialogFont = nullptr;
-  OwnedIcon bigIcon;
-  OwnedIcon smallIcon;
+  IconHolder bigIcon;
+  IconHolder smallIcon;
   // Colours.
   bool coloursSet = false;
   long textColour = kSystemColour;
   long backColour = kSystemColour;
-  OwnedBrush brush;
+  BrushHolder brush;
   // Fonts given through ControlSetFont.
   Font* font = nullptr;
   HFONT previousFont = nullptr;
-  OwnedBitmap image;
+  BitmapHolder image;
 };
 
 std::map<HWND, Record> g_records;
@@ -152,15 +141,20 @@ struct KindTraits {
   DWORD alwaysAdded;
 };
 
+constexpr DWORD kShownChild = WS_CHILD | WS_VISIBLE;
+
 KindTraits TraitsOf(ControlKind kind) {
   switch (kind) {
-    case ControlKind::PushButton: return {L"BUTTON", 0x50010000, 0x50000000};
-    case ControlKind::Label: return {L"STATIC", 0x50000000, 0x50000000};
-    case ControlKind::Image: return {L"STATIC", 0x5000000E, 0x5000000E};
-    case ControlKind::ImageButton: return {L"BUTTON", 0x50010080, 0x50000080};
-    case ControlKind::ListBox: return {L"LISTBOX", 0x50210003, 0x50000001};
+    case ControlKind::PushButton: return {L"BUTTON", kShownChild | WS_TABSTOP, kShownChild};
+    case ControlKind::Label: return {L"STATIC", kShownChild, kShownChild};
+    case ControlKind::Image: return {L"STATIC", kShownChild | SS_BITMAP, kShownChild | SS_BITMAP};
+    case ControlKind::ImageButton:
+      return {L"BUTTON", kShownChild | WS_TABSTOP | BS_BITMAP, kShownChild | BS_BITMAP};
+    case ControlKind::ListBox:
+      return {L"LISTBOX", kShownChild | WS_VSCROLL | WS_TABSTOP | LBS_SORT | LBS_NOTIFY,
+              kShownChild | LBS_NOTIFY};
   }
-  return {L"STATIC", 0x50000000, 0x50000000};
+  return {L"STATIC", kShownChild, kShownChild};
 }
 
 bool IsImageKind(ControlKind kind) {
@@ -248,7 +242,7 @@ INT_PTR DefaultProcessing(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
     case WM_CTLCOLORSTATIC:
       return ColourAnswer(message, wParam, lParam);
     case WM_SYSCOMMAND:
-      if ((wParam & 0xFFF0) != SC_CLOSE) return FALSE;
+      if (SystemCommandKind(wParam) != SC_CLOSE) return FALSE;
       DialogEnd(dialog);
       return TRUE;
     default:
@@ -443,10 +437,10 @@ void ControlSetColour(HWND dialog, unsigned id, long textColour, long backColour
   if (record == nullptr) return;
   textColour = textColour < 0 ? kSystemColour : (textColour & 0xFFFFFF);
   backColour = backColour < 0 ? kSystemColour : (backColour & 0xFFFFFF);
-  OwnedBrush brush;
+  BrushHolder brush;
   if (backColour != kSystemColour) {
     brush.reset(CreateSolidBrush(static_cast<COLORREF>(backColour)));
-    if (!brush) backColour = kSystemColour;
+    if (!brush.valid()) backColour = kSystemColour;
   }
   record->coloursSet = true;
   record->textColour = textColour;
@@ -486,9 +480,7 @@ void ControlSetFont(HWND dialog, unsigned id, Font* font) {
   Record* record = FindRecord(target);
   if (record == nullptr || font == nullptr || font->ended) return;
   if (font->handle == nullptr) {
-    HDC dc = GetDC(target);
-    const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
-    ReleaseDC(target, dc);
+    const int dpi = GetDeviceCaps(WindowDC(target).get(), LOGPIXELSY);
     LOGFONTW logFont{};
     logFont.lfHeight = -MulDiv(font->points, dpi, 72);
     logFont.lfWeight = (font->styleBits & kBold) != 0 ? FW_BOLD : FW_NORMAL;
@@ -528,10 +520,10 @@ LayerCounts LayerHoldings() {
   counts.records = static_cast<int>(g_records.size());
   for (const auto& entry : g_records) {
     const Record& record = entry.second;
-    if (record.brush) ++counts.brushes;
-    if (record.image) ++counts.bitmaps;
-    if (record.bigIcon) ++counts.icons;
-    if (record.smallIcon) ++counts.icons;
+    if (record.brush.valid()) ++counts.brushes;
+    if (record.image.valid()) ++counts.bitmaps;
+    if (record.bigIcon.valid()) ++counts.icons;
+    if (record.smallIcon.valid()) ++counts.icons;
   }
   counts.fonts = g_fontHandles;
   return counts;

@@ -16,6 +16,9 @@ enum class ControlKind { PushButton, Label, Image, ImageButton, ListBox };
 // Non-zero result: handled, no default processing.
 using EventHandler = int32_t (*)(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// WM_SYSCOMMAND's wParam without the four low bits the system uses internally.
+inline WPARAM SystemCommandKind(WPARAM command) { return command & 0xFFF0; }
+
 // (dialog, ID) names a control; (any window, kSelf) names that window.
 HWND Target(HWND window, unsigned id);
 

@@ -86,6 +86,16 @@ int ListNextSelected(HWND dialog, unsigned id, int n) {
   return 0;
 }
 
+std::vector<int> ListSelectedItems(HWND dialog, unsigned id) {
+  std::vector<int> items;
+  const int selected = ListSelectionCount(dialog, id);
+  for (int n = ListNextSelected(dialog, id, 1); n != 0 && static_cast<int>(items.size()) < selected;
+       n = ListNextSelected(dialog, id, n + 1)) {
+    items.push_back(n);
+  }
+  return items;
+}
+
 void ListSelect(HWND dialog, unsigned id, int n) {
   ListSend(dialog, id, LB_SETSEL, TRUE, static_cast<LPARAM>(n - 1));
 }
@@ -123,26 +133,28 @@ void MenuSetState(HMENU menu, int position, unsigned state) {
   SetMenuItemInfoW(menu, static_cast<UINT>(position - 1), TRUE, &item);
 }
 
+void MenuShowAtCursor(HWND owner, HMENU menu, unsigned flags) {
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  SetForegroundWindow(owner);
+  TrackPopupMenu(menu, flags, cursor.x, cursor.y, 0, owner, nullptr);
+}
+
 int MessageBoxShow(const std::string& text, const std::string& caption, unsigned style) {
   return MessageBoxW(nullptr, Widen(text).c_str(), Widen(caption).c_str(), style);
 }
 
-Size WindowGetSize(HWND window) {
+bool WindowGetGeometry(HWND window, Geometry* geometry) {
   RECT rect{};
-  if (!GetWindowRect(window, &rect)) return Size();
-  return Size{rect.right - rect.left, rect.bottom - rect.top};
-}
-
-Point WindowGetLocation(HWND window) {
-  RECT rect{};
-  if (!GetWindowRect(window, &rect)) return Point();
-  return Point{rect.left, rect.top};
+  if (!GetWindowRect(window, &rect)) return false;
+  *geometry = Geometry{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+  return true;
 }
 
 void WindowSetSize(HWND window, int width, int height) {
-  SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+  SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_ASYNCWINDOWPOS);
 }
 
 void WindowSetLocation(HWND window, int x, int y) {
-  SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_ASYNCWINDOWPOS);
 }

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "ui/layer/geometry.h"
 
 void ListReset(HWND dialog, unsigned id);
 int ListCount(HWND dialog, unsigned id);
@@ -16,18 +19,23 @@ uint32_t ListGetData(HWND dialog, unsigned id, int n);
 void ListSetData(HWND dialog, unsigned id, int n, uint32_t value);
 int ListSelectionCount(HWND dialog, unsigned id);
 int ListNextSelected(HWND dialog, unsigned id, int n);
+// The selected items' numbers, in the list's order.
+std::vector<int> ListSelectedItems(HWND dialog, unsigned id);
 void ListSelect(HWND dialog, unsigned id, int n);
 void ListUnselect(HWND dialog, unsigned id, int n);  // n = 0: all
 
 HMENU MenuNewPopup();
 void MenuAddItem(HMENU menu, const std::string& text, unsigned id, unsigned state);  // "-": separator
 void MenuSetState(HMENU menu, int position, unsigned state);
+// Opens the menu at the mouse pointer; the owner comes to the front first, or the menu would not
+// close when the user clicks elsewhere.
+void MenuShowAtCursor(HWND owner, HMENU menu, unsigned flags);
 
 int MessageBoxShow(const std::string& text, const std::string& caption, unsigned style);
 
-struct Size { int width = 0, height = 0; };
-struct Point { int x = 0, y = 0; };
-Size WindowGetSize(HWND window);
-Point WindowGetLocation(HWND window);
+// The outer rectangle in screen coordinates; false (and nothing read) for a window that is gone.
+bool WindowGetGeometry(HWND window, Geometry* geometry);
+// Size and location are set in two calls, the size first. The requests are queued to the window's
+// own thread (at once for the caller's own windows), so a hung program cannot hold up the caller.
 void WindowSetSize(HWND window, int width, int height);
 void WindowSetLocation(HWND window, int x, int y);

@@ -8,6 +8,9 @@ namespace {
 
 HWND g_tooltip = nullptr;
 
+// Wider texts wrap; a "|" in a text breaks its line where the text wants it.
+constexpr LPARAM kTipWidthPixels = 300;
+
 // The size the 32-bit program has always passed: the whole structure, lpReserved included.
 constexpr UINT kToolInfoSize = sizeof(TOOLINFOA);
 #ifndef _WIN64
@@ -33,7 +36,7 @@ HWND TooltipWindow(HWND owner) {
   if (owner == nullptr) return nullptr;
   g_tooltip = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP | TTS_BALLOON, 0, 0, 0, 0,
                               owner, nullptr, GetModuleHandleA(nullptr), nullptr);
-  if (g_tooltip != nullptr) SendMessageA(g_tooltip, TTM_SETMAXTIPWIDTH, 0, 300);
+  if (g_tooltip != nullptr) SendMessageA(g_tooltip, TTM_SETMAXTIPWIDTH, 0, kTipWidthPixels);
   return g_tooltip;
 }
 

@@ -8,28 +8,37 @@
 
 #include "restore/pass_win.h"
 #include "restore/report.h"
-#include "storage/restore_list_win.h"
-#include "text/text_win.h"
+#include "storage/storage_win.h"
 #include "ui/configurator/ids.h"
+#include "ui/configurator/restore_list_win.h"
+#include "ui/configurator/texts_win.h"
+#include "ui/layer/holders_win.h"
 #include "ui/layer/layer_win.h"
 #include "ui/layer/lists_win.h"
+#include "ui/layer/sounds_win.h"
 
 #ifndef _WIN64
 static_assert(sizeof(NOTIFYICONDATAA) == 508, "icon record must carry the balloon fields");
 #endif
-
-int g_screenDiffers = 0;
 
 namespace {
 
 constexpr DWORD kBalloonInfo = NIIF_INFO | NIIF_NOSOUND;    // 0x11
 constexpr DWORD kBalloonError = NIIF_ERROR | NIIF_NOSOUND;  // 0x13
 constexpr size_t kBalloonChars = 254;
+constexpr size_t kTipChars = 127;
+constexpr size_t kBalloonTitleChars = 62;
+constexpr UINT kBalloonTimeoutMs = 10000;
+constexpr char kIconName[] = "zembrit";
 
 NOTIFYICONDATAA g_icon;
-HMENU g_trayMenu = nullptr;
+MenuHolder g_trayMenu;
+// The last screen check: the saved list is for another virtual-screen size (or unreadable).
+bool g_screenDiffers = false;
 // True from the moment the agent takes over until the configurator comes back.
 bool g_agentMode = false;
+
+void TraySetNormalBalloon();
 
 void CopyText(char* field, size_t fieldSize, const std::string& text, size_t maxChars) {
   const size_t n = std::min({text.size(), maxChars, fieldSize - 1});
@@ -42,34 +51,17 @@ void SetBalloon(const std::string& text, DWORD flags) {
   g_icon.dwInfoFlags = flags;
 }
 
-void ActivationBeeps() {
-  Beep(750, 50);
-  Beep(550, 50);
-}
-
-void ReportBeeps() {
-  Beep(550, 50);
-  Beep(750, 50);
-}
-
-void ShowMenuAtCursor(HWND dialog, HMENU menu, UINT flags) {
-  POINT cursor{};
-  GetCursorPos(&cursor);
-  SetForegroundWindow(dialog);
-  TrackPopupMenu(menu, flags, cursor.x, cursor.y, 0, dialog, nullptr);
-}
-
 void ReportBalloon(HWND dialog) {
-  const RestoreReport report = ParseReport(RestorePass(dialog));
+  const RestoreReport report = ParseReport(RestorePass(RestoreListEntries(dialog)));
   SetBalloon(ReportBalloonText(report, [](const char* key) { return Text(key); }), kBalloonInfo);
-  ReportBeeps();
+  BeepsRising();
   Shell_NotifyIconA(NIM_MODIFY, &g_icon);
   TraySetNormalBalloon();
 }
 
 void LeftClick(HWND dialog) {
   g_screenDiffers = RestoreListLoad(dialog);
-  if (g_screenDiffers == 0) {
+  if (!g_screenDiffers) {
     ReportBalloon(dialog);
     return;
   }
@@ -77,8 +69,6 @@ void LeftClick(HWND dialog) {
   Shell_NotifyIconA(NIM_MODIFY, &g_icon);
   TraySetNormalBalloon();
 }
-
-}  // namespace
 
 void TrayFillIconRecord(HWND dialog) {
   const HINSTANCE module = GetModuleHandleA(nullptr);
@@ -89,26 +79,25 @@ void TrayFillIconRecord(HWND dialog) {
   g_icon.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP | NIF_INFO;
   g_icon.uCallbackMessage = kTrayMessage;
   g_icon.hIcon = LoadIconA(module, "AICO");
-  CopyText(g_icon.szTip, sizeof(g_icon.szTip), "zembrit", 127);
-  g_icon.uTimeout = 10000;
-  CopyText(g_icon.szInfoTitle, sizeof(g_icon.szInfoTitle), "zembrit", 62);
+  CopyText(g_icon.szTip, sizeof(g_icon.szTip), kIconName, kTipChars);
+  g_icon.uTimeout = kBalloonTimeoutMs;
+  CopyText(g_icon.szInfoTitle, sizeof(g_icon.szInfoTitle), kIconName, kBalloonTitleChars);
   TraySetNormalBalloon();
 }
 
 void TraySetNormalBalloon() { SetBalloon(Text("BALOON_NORMAL"), kBalloonInfo); }
 
 void TrayBuildMenu() {
-  if (g_trayMenu) DestroyMenu(g_trayMenu);
-  g_trayMenu = MenuNewPopup();
-  MenuAddItem(g_trayMenu, Text("MENU_CONFIG"), CMD_CONFIG, 0);
-  MenuAddItem(g_trayMenu, "-", 0, 0);
-  MenuAddItem(g_trayMenu, Text("MENU_EXIT"), CMD_EXIT, 0);
+  g_trayMenu.reset(MenuNewPopup());
+  MenuAddItem(g_trayMenu.get(), Text("MENU_CONFIG"), CMD_CONFIG, 0);
+  MenuAddItem(g_trayMenu.get(), "-", 0, 0);
+  MenuAddItem(g_trayMenu.get(), Text("MENU_EXIT"), CMD_EXIT, 0);
 }
 
 void TrayStartAgent() {
   g_agentMode = true;
   Shell_NotifyIconA(NIM_ADD, &g_icon);
-  ActivationBeeps();
+  BeepsFalling();
 }
 
 int32_t TrayHandOver(HWND dialog) {
@@ -120,17 +109,42 @@ int32_t TrayHandOver(HWND dialog) {
   return 1;
 }
 
+}  // namespace
+
+void TrayOnInit(HWND dialog) {
+  g_screenDiffers = RestoreListLoad(dialog);
+  TrayFillIconRecord(dialog);
+  // With a saved list the program starts as the agent.
+  if (FileExists(RestoreListPath())) TrayStartAgent();
+  TrayBuildMenu();
+}
+
+void TrayFollowLanguage() {
+  TrayBuildMenu();
+  TraySetNormalBalloon();
+}
+
+int32_t TrayOnSystemCommand(HWND dialog, WPARAM command) {
+  PositionSave(dialog);
+  const WPARAM kind = SystemCommandKind(command);
+  if ((kind == SC_MINIMIZE || kind == SC_CLOSE) && FileExists(RestoreListPath())) {
+    return TrayHandOver(dialog);
+  }
+  return 0;
+}
+
+
 void TrayOnIconMessage(HWND dialog, UINT event) {
   switch (event) {
     case WM_RBUTTONUP:
-      ShowMenuAtCursor(dialog, g_trayMenu, TPM_RIGHTBUTTON | TPM_RIGHTALIGN | TPM_BOTTOMALIGN);
+      MenuShowAtCursor(dialog, g_trayMenu.get(), TPM_RIGHTBUTTON | TPM_RIGHTALIGN | TPM_BOTTOMALIGN);
       break;
     case WM_LBUTTONUP:
       LeftClick(dialog);
       break;
     case NIN_BALLOONUSERCLICK:
       // The user saw the screen warning and asks for the restore all the same.
-      if (g_screenDiffers != 0) ReportBalloon(dialog);
+      if (g_screenDiffers) ReportBalloon(dialog);
       break;
     default:
       break;
@@ -155,10 +169,7 @@ void TrayExitConfirmation(HWND dialog) {
 void TrayRemoveIcon() {
   g_agentMode = false;
   Shell_NotifyIconA(NIM_DELETE, &g_icon);
-  if (g_trayMenu) {
-    DestroyMenu(g_trayMenu);
-    g_trayMenu = nullptr;
-  }
+  g_trayMenu.reset();
 }
 
 UINT TaskbarCreatedMessage() {

@@ -4,20 +4,21 @@
 
 #include <cstdint>
 
-// Last screen check: -1 when the saved virtual-screen size differs from the current one.
-extern int g_screenDiffers;
-
-void TrayFillIconRecord(HWND dialog);
-void TrayBuildMenu();
-// Adds the icon with the normal balloon and sounds the falling beep pair.
-void TrayStartAgent();
-void TraySetNormalBalloon();
-// Minimise or close while a restore-list file exists; the handler returns the result.
-int32_t TrayHandOver(HWND dialog);
+// The tray's rows of the program's event handler.
+// WM_INITDIALOG: loads the list with the screen check, fills the icon record, starts as the agent
+// when a list is saved, builds the tray menu.
+void TrayOnInit(HWND dialog);
+// The language changed: the menu and the next balloon follow.
+void TrayFollowLanguage();
+// Every system command saves the dialog position; minimise or close hand over to the agent while
+// a restore-list file exists. The handler returns the result.
+int32_t TrayOnSystemCommand(HWND dialog, WPARAM command);
 void TrayOnIconMessage(HWND dialog, UINT event);
 int32_t TrayShowConfigurator(HWND dialog);
 void TrayExitConfirmation(HWND dialog);
+// WM_DESTROY: the icon and the menu go.
 void TrayRemoveIcon();
 // The shell's taskbar came back (explorer restarted): a resident agent must put its icon back.
 UINT TaskbarCreatedMessage();
 void TrayOnTaskbarCreated();
+

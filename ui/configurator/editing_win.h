@@ -1,4 +1,5 @@
 #pragma once
+// The four list-editing operations behind the configurator's image buttons.
 #include <windows.h>
 
 void Scan(HWND dialog);

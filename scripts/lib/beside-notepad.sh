@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Inside scripts/with-wine: Wine's own Notepad gives a first window to restore, then the program
+# runs in the foreground; Notepad closes with the prefix when the program exits.
+#   scripts/lib/beside-notepad.sh PROGRAM.exe
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+"$here/scripts/wine-run" notepad </dev/null >/dev/null 2>&1 &
+exec "$here/scripts/wine-run" "$1"

@@ -1,0 +1,23 @@
+#pragma once
+// The restore-list count and the indicators that tell whether list 1008 is the saved list:
+// the status light (bitmap and tooltip), the "changes not saved" label 1006 and the Save button.
+#include <windows.h>
+
+#include <cstdint>
+
+// Entries in list 1008 as last saved, loaded or edited; composed texts and the pass use it.
+int32_t RestoreListCount();
+
+// What just happened to list 1008.
+enum class ListChange {
+  Edited,    // entries added, updated or removed
+  Saved,     // written to the file
+  Loaded,    // refilled from the file
+  Relabelled,  // the language changed: only the texts follow
+};
+
+// Recounts list 1008 (the count's one writer) and sets every indicator for that change.
+void IndicatorsShow(HWND dialog, ListChange change);
+
+// After an edit of list 1008.
+inline void StateRefresh(HWND dialog) { IndicatorsShow(dialog, ListChange::Edited); }

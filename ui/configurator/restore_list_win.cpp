@@ -1,0 +1,41 @@
+#include "ui/configurator/restore_list_win.h"
+
+#include "storage/restore_list_win.h"
+#include "ui/configurator/ids.h"
+#include "ui/configurator/refresh_win.h"
+#include "ui/layer/layer_win.h"
+#include "ui/layer/lists_win.h"
+
+namespace {
+
+std::vector<std::string> ListTexts(HWND dialog, int count) {
+  std::vector<std::string> entries;
+  entries.reserve(count > 0 ? static_cast<size_t>(count) : 0);
+  for (int i = 1; i <= count; ++i) entries.push_back(ListGetText(dialog, IDC_RESTORE_LIST, i));
+  return entries;
+}
+
+}  // namespace
+
+std::vector<std::string> RestoreListEntries(HWND dialog) {
+  return ListTexts(dialog, RestoreListCount());
+}
+
+bool RestoreListSave(HWND dialog) {
+  if (!RestoreListFileSave(ListTexts(dialog, ListCount(dialog, IDC_RESTORE_LIST)))) return false;
+  IndicatorsShow(dialog, ListChange::Saved);
+  return true;
+}
+
+bool RestoreListLoad(HWND dialog) {
+  const RestoreListRead read = RestoreListFileLoad();
+  if (read.outcome != RestoreListRead::Outcome::Read) return read.screenDiffers;
+  const HWND list = ControlHandle(dialog, IDC_RESTORE_LIST);
+  SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+  ListReset(dialog, IDC_RESTORE_LIST);
+  for (const std::string& entry : read.file.entries) ListAdd(dialog, IDC_RESTORE_LIST, entry);
+  SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(list, nullptr, TRUE);
+  IndicatorsShow(dialog, ListChange::Loaded);
+  return read.screenDiffers;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// List 1008 is the restore list: these fill it from the file, save it, and hand its entries out.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// Items 1 up to the restore-list count, in the list's order: what the restore pass visits.
+std::vector<std::string> RestoreListEntries(HWND dialog);
+
+// Saves list 1008. False when the file is not fully written: the indicators then keep showing
+// unsaved changes, or the user would trust a list that is not on the disk.
+bool RestoreListSave(HWND dialog);
+
+// Refills list 1008 from the file. True when it was saved for another virtual-screen size, or
+// exists but cannot be read now: that leaves the list as it is, since emptying it would invite
+// saving an empty list over the user's file.
+bool RestoreListLoad(HWND dialog);

@@ -1,0 +1,9 @@
+#include "ui/configurator/texts_win.h"
+
+#include "storage/storage_win.h"
+#include "text/catalogue.h"
+#include "ui/configurator/refresh_win.h"
+
+std::string Text(const char* key) {
+  return LookupText(key, FrenchInForce() ? Language::French : Language::English, RestoreListCount());
+}

@@ -1,0 +1,5 @@
+#pragma once
+#include <string>
+
+// Text of a key in the language in force now, composed with the current restore-list count.
+std::string Text(const char* key);
