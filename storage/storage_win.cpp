@@ -3,6 +3,8 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <string>
 
 #include "storage/lines.h"
@@ -26,13 +28,88 @@ bool WriteAll(HANDLE file, const std::string& bytes) {
   return true;
 }
 
-bool WriteTemporary(const std::wstring& path, const std::string& bytes, Durability durability) {
-  FileHolder file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
+// A held target is most often a virus scanner or an indexer looking at the file for a moment: the
+// replace is tried again over about half a second before the save gives up.
+constexpr int kReplaceAttempts = 6;
+constexpr DWORD kReplaceRetryDelayMs = 100;
+// Names tried for a save's own temporary file before the save gives up.
+constexpr int kTemporaryNameAttempts = 16;
+
+// Tells the temporaries of saves apart; the file system's CREATE_NEW is what makes them unique.
+uint32_t TemporaryUniqueNext() {
+  static std::atomic<uint32_t> next{GetCurrentProcessId() ^ GetTickCount()};
+  return next++;
+}
+
+// Where the file name of a path starts.
+size_t FileNameStart(const std::wstring& path) {
+  const size_t separator = path.find_last_of(L"\\/");
+  return separator == std::wstring::npos ? 0 : separator + 1;
+}
+
+// A read-only target is the user's wish to keep it, and a folder is no file to replace. Checked
+// here because Wine's replace overwrites a read-only file.
+bool TargetRefusesReplacing(const std::wstring& target) {
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES &&
+         (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0;
+}
+
+// A save cut short between writing its temporary and the replace leaves the temporary behind;
+// with a name of their own per save they would pile up. Only plain files of our own naming go;
+// one still open in a save under way cannot be deleted and stays.
+void TemporariesLeftOverRemove(const std::wstring& folder, const std::wstring& targetName) {
+  const std::string narrowTarget = NarrowPath(targetName.c_str(), -1);
+  WIN32_FIND_DATAW found;
+  FindHolder search(FindFirstFileW((folder + targetName + L"*").c_str(), &found));
+  if (!search.valid()) return;
+  const DWORD notPlain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+  do {
+    if (found.dwFileAttributes & notPlain) continue;
+    if (!IsTemporaryFileNameOf(NarrowPath(found.cFileName, -1), narrowTarget)) continue;
+    DeleteFileW((folder + found.cFileName).c_str());
+  } while (FindNextFileW(search.get(), &found));
+}
+
+// A new file beside the target under a name nothing else has: CREATE_NEW never opens or overwrites
+// what is already there, whoever left it.
+HANDLE TemporaryCreate(const std::wstring& folder, const std::wstring& targetName, std::wstring* path) {
+  const std::string narrowTarget = NarrowPath(targetName.c_str(), -1);
+  for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+    *path = folder + WidenPath(TemporaryFileName(narrowTarget, TemporaryUniqueNext()));
+    const HANDLE file = CreateFileW(path->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) return file;
+    if (GetFileAttributesW(path->c_str()) == INVALID_FILE_ATTRIBUTES) break;  // the folder refuses
+  }
+  path->clear();
+  return INVALID_HANDLE_VALUE;
+}
+
+// The temporary file with the whole content, closed; removed again when it could not be written.
+bool WriteTemporary(const std::wstring& folder, const std::wstring& targetName, const std::string& bytes,
+                    Durability durability, std::wstring* path) {
+  FileHolder file(TemporaryCreate(folder, targetName, path));
   if (!file.valid()) return false;
   const bool written = WriteAll(file.get(), bytes) &&
                        (durability == Durability::Cached || FlushFileBuffers(file.get()));
-  return file.reset() && written;
+  if (file.reset() && written) return true;
+  DeleteFileW(path->c_str());
+  return false;
+}
+
+bool HeldForAMoment(DWORD error) {
+  return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED || error == ERROR_LOCK_VIOLATION;
+}
+
+bool TargetReplace(const std::wstring& temporary, const std::wstring& target, Durability durability) {
+  const DWORD flags = MOVEFILE_REPLACE_EXISTING |
+                      (durability == Durability::Flushed ? MOVEFILE_WRITE_THROUGH : 0);
+  for (int attempt = 1;; ++attempt) {
+    if (MoveFileExW(temporary.c_str(), target.c_str(), flags)) return true;
+    if (attempt == kReplaceAttempts || !HeldForAMoment(GetLastError())) return false;
+    Sleep(kReplaceRetryDelayMs);
+  }
 }
 
 }  // namespace
@@ -73,13 +150,14 @@ bool FileRead(const std::string& path, std::string* bytes) {
 
 bool FileWriteReplacing(const std::string& path, const std::string& bytes, Durability durability) {
   const std::wstring target = WidenPath(path);
-  const std::wstring temporary = target + L".tmp";
-  const DWORD replace = MOVEFILE_REPLACE_EXISTING |
-                        (durability == Durability::Flushed ? MOVEFILE_WRITE_THROUGH : 0);
-  if (WriteTemporary(temporary, bytes, durability) &&
-      MoveFileExW(temporary.c_str(), target.c_str(), replace)) {
-    return true;
-  }
+  if (TargetRefusesReplacing(target)) return false;
+  const size_t nameStart = FileNameStart(target);
+  const std::wstring folder = target.substr(0, nameStart);
+  const std::wstring targetName = target.substr(nameStart);
+  TemporariesLeftOverRemove(folder, targetName);
+  std::wstring temporary;
+  if (!WriteTemporary(folder, targetName, bytes, durability, &temporary)) return false;
+  if (TargetReplace(temporary, target, durability)) return true;
   DeleteFileW(temporary.c_str());
   return false;
 }

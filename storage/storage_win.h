@@ -11,8 +11,11 @@ std::string ExecutableBaseNameOfProcess();
 bool FileExists(const std::string& path);
 // The whole file, or false when it cannot be opened.
 bool FileRead(const std::string& path, std::string* bytes);
-// Writes a temporary file beside the target and replaces the target in one step, so a failed
-// write leaves the previous file as it was. False when the new content is not in place.
+// Writes a temporary file of its own beside the target and replaces the target in one step, so a
+// failed write leaves the previous file as it was and no temporary behind. A target held for a
+// moment by another program is waited for briefly; a read-only target, or a folder in its place,
+// is refused. Temporaries that saves cut short left of the target go first. False when the new
+// content is not in place.
 // Durable: the data reaches the disk before the replace (the restore list); the small files
 // written on every system command skip that wait.
 enum class Durability { Flushed, Cached };

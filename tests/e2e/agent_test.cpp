@@ -512,10 +512,9 @@ TEST_F(Agent, TaskbarCreatedPutsTheIconBackOnlyInAgentMode) {
 TEST_F(Agent, FailedSaveKeepsTheListMarkedUnsaved) {
   struct Case {
     const char* name;
-    bool holdTarget;  // else a folder takes the name of the temporary file
+    bool holdTarget;  // else the list file is read-only
   };
-  for (const Case& c : {Case{"temporary file name taken by a folder", false},
-                        Case{"file held open without sharing", true}}) {
+  for (const Case& c : {Case{"read-only list file", false}, Case{"file held open without sharing", true}}) {
     SCOPED_TRACE(c.name);
     RemoveTree(StorageFolder());
     fixture::Process programs;
@@ -527,12 +526,12 @@ TEST_F(Agent, FailedSaveKeepsTheListMarkedUnsaved) {
     const HBITMAP light = LightImage(z);
 
     HANDLE held = INVALID_HANDLE_VALUE;
+    EXPECT_TRUE(WriteBytes(ListPath(), "old"));
     if (c.holdTarget) {
-      EXPECT_TRUE(WriteBytes(ListPath(), "old"));
       held = CreateFileW(ListPath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
       ASSERT_NE(held, INVALID_HANDLE_VALUE);
     } else {
-      ASSERT_TRUE(CreateDirectoryW((ListPath() + L".tmp").c_str(), nullptr));
+      ASSERT_TRUE(SetFileAttributesW(ListPath().c_str(), FILE_ATTRIBUTE_READONLY));
     }
     ASSERT_TRUE(z.Command(1011));
     EXPECT_TRUE(IsWindowVisible(z.Control(1006)));
@@ -542,7 +541,7 @@ TEST_F(Agent, FailedSaveKeepsTheListMarkedUnsaved) {
     EXPECT_NE(ReadBytes(ListPath()).substr(0, 1), " ");
 
     // Once the way is clear the same button saves.
-    RemoveDirectoryW((ListPath() + L".tmp").c_str());
+    SetFileAttributesW(ListPath().c_str(), FILE_ATTRIBUTE_NORMAL);
     ASSERT_TRUE(z.Command(1011));
     EXPECT_FALSE(IsWindowVisible(z.Control(1006)));
     EXPECT_FALSE(IsWindowEnabled(z.Control(1011)));
@@ -552,15 +551,17 @@ TEST_F(Agent, FailedSaveKeepsTheListMarkedUnsaved) {
 }
 
 TEST_F(Agent, FrenchThatCannotBeWrittenLeavesTheTextsEnglish) {
-  CreateDirectoryW(StorageFolder().c_str(), nullptr);
-  ASSERT_TRUE(CreateDirectoryW((MarkerPath() + L".tmp").c_str(), nullptr));
   Zembrit z;
   ASSERT_TRUE(z.Start());
-  ASSERT_TRUE(z.Command(204));
+  // A file in place of the storage folder: the marker has nowhere to go.
+  RemoveTree(StorageFolder());
+  EXPECT_TRUE(WriteBytes(StorageFolder(), ""));
+  EXPECT_TRUE(z.Command(204));
   EXPECT_FALSE(Exists(MarkerPath()));
   EXPECT_EQ(z.ControlText(1007), L"Programs to restore :");
   EXPECT_EQ(z.ControlText(1011), L"Save 0 window size and position");
   ExpectCleanExit(z);
+  EXPECT_TRUE(DeleteFileW(StorageFolder().c_str()));
 }
 
 // Helper for tray_click.sh: waits for the X side to click the icon with the real mouse.

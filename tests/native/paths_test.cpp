@@ -51,4 +51,52 @@ TEST(DerivedPath, ReplacesOnlyTheFinalExtension) {
   EXPECT_EQ(DerivedPath(cfg, ".fr"), "C:\\Local\\a.cfg\\a.cfg.fr");
 }
 
+TEST(TemporaryFileName, IsTheTargetNameWithEightHexDigitsAndTmp) {
+  EXPECT_EQ(TemporaryFileName("zembrit.cfg", 0x1a2b3c4d), "zembrit.cfg.1a2b3c4d.tmp");
+  EXPECT_EQ(TemporaryFileName("zembrit.cfg", 0), "zembrit.cfg.00000000.tmp");
+  EXPECT_EQ(TemporaryFileName("zembrit.fr", 0xffffffff), "zembrit.fr.ffffffff.tmp");
+  for (const uint32_t unique : {0u, 0x9u, 0xa0b1c2d3u, 0xffffffffu})
+    EXPECT_TRUE(IsTemporaryFileNameOf(TemporaryFileName("zembrit.cfg", unique), "zembrit.cfg")) << unique;
+}
+
+// Only what a save of the target itself writes may be cleaned away beside it.
+TEST(IsTemporaryFileNameOf, OnlyTheProgramsOwnNamingForThatTarget) {
+  struct {
+    const char* name;
+    const char* target;
+    bool ours;
+  } const cases[] = {
+      {"zembrit.cfg.0123abcd.tmp", "zembrit.cfg", true},
+      {"zembrit.cfg.tmp", "zembrit.cfg", true},  // the fixed name of earlier versions
+      {"ZEMBRIT.CFG.0123ABCD.TMP", "zembrit.cfg", true},  // the same file to the file system
+      {"zembrit.cfg.TMP", "zembrit.cfg", true},
+      {"zembrit.cfg", "zembrit.cfg", false},
+      {"zembrit.cfg.bak", "zembrit.cfg", false},
+      {"zembrit.cfg.tmp.txt", "zembrit.cfg", false},
+      {"zembrit.cfg.tmp.tmp", "zembrit.cfg", false},
+      {"zembrit.cfg.0123abcd.tmp.tmp", "zembrit.cfg", false},
+      {"zembrit.cfg.0123abcd", "zembrit.cfg", false},
+      {"other.tmp", "zembrit.cfg", false},
+      {"zembrit.tmp", "zembrit.cfg", false},
+      {".tmp", "zembrit.cfg", false},
+      {"", "zembrit.cfg", false},
+      {"xzembrit.cfg.tmp", "zembrit.cfg", false},
+      {"zembrit.cfg.0123abc.tmp", "zembrit.cfg", false},    // seven digits
+      {"zembrit.cfg.0123abcde.tmp", "zembrit.cfg", false},  // nine digits
+      {"zembrit.cfg.0123abcg.tmp", "zembrit.cfg", false},
+      {"zembrit.cfg.-123abcd.tmp", "zembrit.cfg", false},
+      {"zembrit.cfg..tmp", "zembrit.cfg", false},
+      {"zembrit.cfgx0123abcd.tmp", "zembrit.cfg", false},
+      {"zembrit.cfg 0123abcd.tmp", "zembrit.cfg", false},
+      {"zembrit.cfg0123abcd.tmp", "zembrit.cfg", false},
+      {"zembrit.cfg.0123abcd.tmp", "zembrit.ini", false},  // another target's
+      {"zembrit.ini.tmp", "zembrit.cfg", false},
+      {"zembrit.cfg.tmp", "zembrit", false},
+      {".tmp", "", false},
+      {".0123abcd.tmp", "", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(IsTemporaryFileNameOf(c.name, c.target), c.ours) << c.name << " / " << c.target;
+}
+
 }  // namespace

@@ -1,0 +1,150 @@
+// Saves against what real folders hold: names left by others or by saves cut short, a read-only
+// list, a target another program holds open for a moment or for good.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "private_list.h"
+#include "storage/storage_win.h"
+#include "test_files.h"
+#include "ui/layer/wide_win.h"
+
+namespace {
+
+constexpr char kOld[] = " 1280 \r\n 800 \r\n 0 \r\n";
+constexpr char kNew[] = " 1280 \r\n 800 \r\n 1 \r\n[new.exe]  New  640x480 @ 10,20\r\n";
+// Well inside and well beyond the time a save waits for a held target.
+constexpr DWORD kBriefHoldMs = 150;
+constexpr DWORD kLongHoldMs = 3000;
+
+// The target opened without sharing, the way a virus scanner holds a fresh file; another thread
+// lets it go after a while.
+class HeldFile {
+ public:
+  HeldFile(const std::wstring& path, DWORD holdMs) : holdMs_(holdMs) {
+    handle_ = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                          nullptr);
+    if (handle_ != INVALID_HANDLE_VALUE) thread_ = CreateThread(nullptr, 0, Release, this, 0, nullptr);
+  }
+  ~HeldFile() {
+    if (!thread_) return;
+    WaitForSingleObject(thread_, INFINITE);
+    CloseHandle(thread_);
+  }
+  HeldFile(const HeldFile&) = delete;
+  HeldFile& operator=(const HeldFile&) = delete;
+
+  bool Holding() const { return thread_ != nullptr; }
+
+ private:
+  static DWORD WINAPI Release(void* self) {
+    HeldFile* held = static_cast<HeldFile*>(self);
+    Sleep(held->holdMs_);
+    CloseHandle(held->handle_);
+    return 0;
+  }
+
+  DWORD holdMs_;
+  HANDLE handle_ = INVALID_HANDLE_VALUE;
+  HANDLE thread_ = nullptr;
+};
+
+class SaveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(list_.Open("save"));
+    ASSERT_TRUE(testfiles::WriteBytes(Path("zembrit.cfg"), kOld));
+  }
+
+  std::wstring Path(const std::string& name) const { return WidenPath(list_.folder() + "\\" + name); }
+  std::string Target() const { return list_.folder() + "\\zembrit.cfg"; }
+
+  std::set<std::string> FolderEntries() const {
+    std::set<std::string> names;
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(Path("*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+      const std::string name = NarrowPath(found.cFileName, -1);
+      if (name != "." && name != "..") names.insert(name);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
+  }
+
+  PrivateList list_;
+};
+
+// Earlier versions wrote to one fixed name beside the target: whatever sits there now must not
+// stop a save, and is not touched while it is a folder or still open.
+TEST_F(SaveTest, WhatSitsOnTheOldTemporaryNameDoesNotBlock) {
+  ASSERT_TRUE(CreateDirectoryW(Path("zembrit.cfg.tmp").c_str(), nullptr));
+  EXPECT_TRUE(FileWriteReplacing(Target(), kNew));
+  EXPECT_EQ(testfiles::ReadBytes(Path("zembrit.cfg")), kNew);
+  EXPECT_EQ(FolderEntries(), (std::set<std::string>{"zembrit.cfg", "zembrit.cfg.tmp"}));
+  ASSERT_TRUE(RemoveDirectoryW(Path("zembrit.cfg.tmp").c_str()));
+
+  ASSERT_TRUE(testfiles::WriteBytes(Path("zembrit.cfg.tmp"), "held by another program"));
+  HANDLE open = CreateFileW(Path("zembrit.cfg.tmp").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(open, INVALID_HANDLE_VALUE);
+  EXPECT_TRUE(FileWriteReplacing(Target(), kOld));
+  EXPECT_EQ(testfiles::ReadBytes(Path("zembrit.cfg")), kOld);
+  EXPECT_EQ(FolderEntries(), (std::set<std::string>{"zembrit.cfg", "zembrit.cfg.tmp"}));
+  CloseHandle(open);
+  // Let go, it is a leftover like any other.
+  EXPECT_TRUE(FileWriteReplacing(Target(), kNew));
+  EXPECT_EQ(FolderEntries(), std::set<std::string>{"zembrit.cfg"});
+}
+
+TEST_F(SaveTest, LeftoversOfSavesCutShortGoAndNothingElse) {
+  const std::set<std::string> ours = {"zembrit.cfg.tmp", "zembrit.cfg.0badf00d.tmp",
+                                      "Zembrit.Cfg.1234ABCD.Tmp"};
+  const std::set<std::string> others = {"zembrit.cfg.bak", "zembrit.cfg.tmp.txt", "other.tmp",
+                                        "zembrit.ini.0badf00d.tmp", "zembrit.cfg.0badf00.tmp"};
+  for (const std::string& name : ours) ASSERT_TRUE(testfiles::WriteBytes(Path(name), "cut short"));
+  for (const std::string& name : others) ASSERT_TRUE(testfiles::WriteBytes(Path(name), name));
+  ASSERT_TRUE(CreateDirectoryW(Path("zembrit.cfg.0badcafe.tmp").c_str(), nullptr));  // a folder stays
+
+  ASSERT_TRUE(FileWriteReplacing(Target(), kNew));
+  EXPECT_EQ(testfiles::ReadBytes(Path("zembrit.cfg")), kNew);
+  std::set<std::string> left = others;
+  left.insert({"zembrit.cfg", "zembrit.cfg.0badcafe.tmp"});
+  EXPECT_EQ(FolderEntries(), left);
+  for (const std::string& name : others) EXPECT_EQ(testfiles::ReadBytes(Path(name)), name);
+}
+
+TEST_F(SaveTest, ReadOnlyTargetIsRefusedAndKept) {
+  ASSERT_TRUE(SetFileAttributesW(Path("zembrit.cfg").c_str(), FILE_ATTRIBUTE_READONLY));
+  EXPECT_FALSE(FileWriteReplacing(Target(), kNew));
+  EXPECT_FALSE(FileWriteReplacing(Target(), kNew, Durability::Cached));
+  EXPECT_EQ(testfiles::ReadBytes(Path("zembrit.cfg")), kOld);
+  EXPECT_EQ(GetFileAttributesW(Path("zembrit.cfg").c_str()) & FILE_ATTRIBUTE_READONLY,
+            static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+  EXPECT_EQ(FolderEntries(), std::set<std::string>{"zembrit.cfg"});
+}
+
+// A target held for a moment is replaced once it is let go; one held for good is not, and the
+// save leaves nothing of its own.
+TEST_F(SaveTest, HeldTargetIsWaitedForBriefly) {
+  {
+    HeldFile held(Path("zembrit.cfg"), kBriefHoldMs);
+    ASSERT_TRUE(held.Holding());
+    EXPECT_TRUE(FileWriteReplacing(Target(), kNew));
+  }
+  EXPECT_EQ(testfiles::ReadBytes(Path("zembrit.cfg")), kNew);
+  EXPECT_EQ(FolderEntries(), std::set<std::string>{"zembrit.cfg"});
+
+  {
+    HeldFile held(Path("zembrit.cfg"), kLongHoldMs);
+    ASSERT_TRUE(held.Holding());
+    EXPECT_FALSE(FileWriteReplacing(Target(), kOld));
+    EXPECT_EQ(FolderEntries(), std::set<std::string>{"zembrit.cfg"});
+  }
+  EXPECT_EQ(testfiles::ReadBytes(Path("zembrit.cfg")), kNew);
+}
+
+}  // namespace
