@@ -24,6 +24,12 @@ std::string ImageFileName(HANDLE process) {
   return std::string(slash == std::string_view::npos ? full : full.substr(slash + 1));
 }
 
+std::string ProgramNameOf(DWORD processId) {
+  std::string name = ProcessExeName(processId);
+  if (!name.empty()) CharLowerBuffA(&name[0], static_cast<DWORD>(name.size()));
+  return name;
+}
+
 struct Inventory {
   std::string text;
   // Lower-cased executable name by process id: most windows share their process with others,
@@ -89,11 +95,6 @@ std::string ProcessExeName(DWORD processId) {
   return std::string(TrimBlanks(found));
 }
 
-std::string ProgramNameOf(DWORD processId) {
-  std::string name = ProcessExeName(processId);
-  if (!name.empty()) CharLowerBuffA(&name[0], static_cast<DWORD>(name.size()));
-  return name;
-}
 
 std::string ProgramNameOfWindow(HWND window) {
   DWORD processId = 0;

@@ -14,8 +14,7 @@ HWND HandleFromNumber(uint32_t number);
 // File name of the process's main executable, blanks trimmed; empty when it cannot be read.
 std::string ProcessExeName(DWORD processId);
 
-// The same, lower-cased: how lines and labels name a program.
-std::string ProgramNameOf(DWORD processId);
+// The name of the window's program, lower-cased: how lines and labels name a program.
 std::string ProgramNameOfWindow(HWND window);
 
 std::string BuildInventory();

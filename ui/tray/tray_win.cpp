@@ -40,6 +40,9 @@ bool g_agentMode = false;
 
 void TraySetNormalBalloon();
 
+// The flag's one writer: every load of the list is also the screen check.
+void ReloadList(HWND dialog) { g_screenDiffers = RestoreListLoad(dialog); }
+
 void CopyText(char* field, size_t fieldSize, const std::string& text, size_t maxChars) {
   const size_t n = std::min({text.size(), maxChars, fieldSize - 1});
   std::memcpy(field, text.data(), n);
@@ -60,7 +63,7 @@ void ReportBalloon(HWND dialog) {
 }
 
 void LeftClick(HWND dialog) {
-  g_screenDiffers = RestoreListLoad(dialog);
+  ReloadList(dialog);
   if (!g_screenDiffers) {
     ReportBalloon(dialog);
     return;
@@ -104,7 +107,7 @@ int32_t TrayHandOver(HWND dialog) {
   // Looked up before the reload, so it counts the list as the user left it.
   TraySetNormalBalloon();
   ShowWindow(dialog, SW_HIDE);
-  g_screenDiffers = RestoreListLoad(dialog);
+  ReloadList(dialog);
   TrayStartAgent();
   return 1;
 }
@@ -112,7 +115,7 @@ int32_t TrayHandOver(HWND dialog) {
 }  // namespace
 
 void TrayOnInit(HWND dialog) {
-  g_screenDiffers = RestoreListLoad(dialog);
+  ReloadList(dialog);
   TrayFillIconRecord(dialog);
   // With a saved list the program starts as the agent.
   if (FileExists(RestoreListPath())) TrayStartAgent();
