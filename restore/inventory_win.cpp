@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "restore/entry.h"
 #include "restore/inventory.h"
 #include "text/strings.h"
 #include "ui/layer/holders_win.h"
@@ -30,24 +31,43 @@ std::string ProgramNameOf(DWORD processId) {
   return name;
 }
 
-struct Inventory {
-  std::string text;
-  // Lower-cased executable name by process id: most windows share their process with others,
-  // and opening a process costs more than everything else done for a window.
-  std::vector<std::pair<DWORD, std::string>> names;
+struct KnownProcess {
+  DWORD id = 0;
+  std::string name;     // lower-cased
+  bool listed = false;  // a program whose windows the inventory lists
 };
 
-const std::string& LowerExeName(Inventory* inventory, DWORD processId) {
-  for (const auto& known : inventory->names)
-    if (known.first == processId) return known.second;
-  inventory->names.emplace_back(processId, ProgramNameOf(processId));
-  return inventory->names.back().second;
+struct Inventory {
+  std::string text;
+  // Only these programs' windows are asked for their titles; all programs when absent.
+  const std::vector<std::string>* programKeys = nullptr;
+  // By process id: most windows share their process with others, and opening a process costs
+  // more than everything else done for a window.
+  std::vector<KnownProcess> processes;
+};
+
+const KnownProcess& ProcessOf(Inventory* inventory, DWORD processId) {
+  for (const KnownProcess& known : inventory->processes)
+    if (known.id == processId) return known;
+  KnownProcess process{processId, ProgramNameOf(processId)};
+  process.listed = IsProgramName(process.name) &&
+                   (inventory->programKeys == nullptr ||
+                    ProgramWanted(ProgramTag(process.name), *inventory->programKeys));
+  inventory->processes.push_back(std::move(process));
+  return inventory->processes.back();
 }
 
 void AddWindow(HWND window, Inventory* inventory) {
   if (!IsWindowVisible(window)) return;
   if (GetParent(window)) return;
   if (!IsWindowEnabled(window)) return;
+
+  // The program is known before the title is asked for: a window that is left out anyway, or of
+  // a program the caller does not look for, costs no message to a thread that may not answer.
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  const KnownProcess& process = ProcessOf(inventory, processId);
+  if (!process.listed) return;
 
   // A hung window's thread cannot answer: give it a short time, then leave the window out.
   char title[kTitleBufferChars];
@@ -58,12 +78,7 @@ void AddWindow(HWND window, Inventory* inventory) {
     return;
   if (copied == 0) return;
 
-  DWORD processId = 0;
-  GetWindowThreadProcessId(window, &processId);
-  const std::string& exeName = LowerExeName(inventory, processId);
-  if (!IsProgramName(exeName)) return;
-
-  inventory->text += InventoryLine(HandleNumber(window), exeName,
+  inventory->text += InventoryLine(HandleNumber(window), process.name,
                                    CleanTitle(std::string_view(title, sizeof(title))));
 }
 
@@ -104,6 +119,13 @@ std::string ProgramNameOfWindow(HWND window) {
 
 std::string BuildInventory() {
   Inventory inventory;
+  EnumWindows(InventoryWindow, reinterpret_cast<LPARAM>(&inventory));
+  return std::move(inventory.text);
+}
+
+std::string BuildInventoryOf(const std::vector<std::string>& programKeys) {
+  Inventory inventory;
+  inventory.programKeys = &programKeys;
   EnumWindows(InventoryWindow, reinterpret_cast<LPARAM>(&inventory));
   return std::move(inventory.text);
 }

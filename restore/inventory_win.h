@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // How long one window may take to answer the title request before it is left out.
 constexpr UINT kTitleTimeoutMs = 250;
@@ -17,4 +18,8 @@ std::string ProcessExeName(DWORD processId);
 // The name of the window's program, lower-cased: how lines and labels name a program.
 std::string ProgramNameOfWindow(HWND window);
 
+// Every visible program window, in EnumWindows order: what Scan and Update show and use.
 std::string BuildInventory();
+// The same lines, only for the windows of programs whose "[name]" starts with one of the keys:
+// no other window is asked for its title.
+std::string BuildInventoryOf(const std::vector<std::string>& programKeys);

@@ -17,7 +17,9 @@ void RestoreOneWindow(HWND window, const Geometry& geometry) {
 }
 
 std::string RestorePass(const std::vector<std::string>& entries) {
-  const std::string inventory = BuildInventory();
+  // Only windows of the programs the entries name can match: no other window is asked anything.
+  const std::optional<std::vector<std::string>> programs = ProgramKeysOf(entries);
+  const std::string inventory = programs ? BuildInventoryOf(*programs) : BuildInventory();
   RestoreReport report;
   for (const std::string& entry : entries) {
     const ParsedEntry parsed = ParseEntry(entry);
