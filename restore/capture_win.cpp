@@ -11,8 +11,19 @@ bool WaitForWindowThread(HWND window) {
   return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kTitleTimeoutMs, &result) != 0;
 }
 
+// One step towards normal; true once the window shows normal, false while it is still minimised or
+// maximised or its thread has not answered in time.
+bool StepToNormal(HWND window) {
+  ShowWindowAsync(window, SW_SHOWNORMAL);
+  return WaitForWindowThread(window) && !IsIconic(window) && !IsZoomed(window);
+}
+
 }  // namespace
 
+// The normal rectangle is read by showing the window normal, not from GetWindowPlacement: for a
+// window of another process Wine answers that with the current rectangle and dummy flags, and on
+// Windows its rcNormalPosition is in workspace coordinates, which differ from the screen's whenever
+// the taskbar sits at the top or left. GetWindowRect of the window shown normal is exact on both.
 bool CaptureGeometry(HWND window, Geometry* geometry) {
   if (!IsWindow(window)) return false;
   const bool minimised = IsIconic(window) != FALSE;
@@ -20,14 +31,28 @@ bool CaptureGeometry(HWND window, Geometry* geometry) {
 
   // The asynchronous calls keep a hung window from holding up the caller.
   bool readable = true;
+  // A minimised window that restores to maximised: the first show-normal brings it back maximised
+  // (on Windows as under Wine), and only a second one shows its normal rectangle.
+  bool restoresMaximised = false;
   if (minimised || maximised) {
-    ShowWindowAsync(window, SW_SHOWNORMAL);
-    readable = WaitForWindowThread(window) && !IsIconic(window) && !IsZoomed(window);
+    readable = StepToNormal(window);
+    if (!readable && minimised && IsZoomed(window)) {
+      restoresMaximised = true;
+      readable = StepToNormal(window);
+    }
   }
   RECT rect{};
   if (readable) readable = GetWindowRect(window, &rect) != FALSE;
-  if (minimised) ShowWindowAsync(window, SW_SHOWMINIMIZED);
-  if (maximised) ShowWindowAsync(window, SW_SHOWMAXIMIZED);
+  if (restoresMaximised) {
+    // Minimised from maximised, so that a later restore maximises it again.
+    ShowWindowAsync(window, SW_SHOWMAXIMIZED);
+    ShowWindowAsync(window, SW_SHOWMINIMIZED);
+  } else if (minimised) {
+    // Also for a hung window: whatever its pending show-normal brings, this comes after it.
+    ShowWindowAsync(window, SW_SHOWMINIMIZED);
+  } else if (maximised) {
+    ShowWindowAsync(window, SW_SHOWMAXIMIZED);
+  }
   if (!readable) return false;
 
   geometry->left = rect.left;
