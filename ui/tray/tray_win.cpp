@@ -167,5 +167,11 @@ UINT TaskbarCreatedMessage() {
 }
 
 void TrayOnTaskbarCreated() {
-  if (g_agentMode) Shell_NotifyIconA(NIM_ADD, &g_icon);
+  if (!g_agentMode) return;
+  // A restarted shell is no news for the user: the icon comes back with its tip and its messages,
+  // without the balloon the record carries for the agent's start.
+  NOTIFYICONDATAA quiet = g_icon;
+  quiet.uFlags &= ~NIF_INFO;
+  quiet.szInfo[0] = '\0';
+  Shell_NotifyIconA(NIM_ADD, &quiet);
 }
