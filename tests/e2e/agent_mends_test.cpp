@@ -1,4 +1,5 @@
-// The real zembrit.exe as the agent: its icon put back after a shell restart without a balloon.
+// The real zembrit.exe as the agent: its icon put back after a shell restart without a balloon, and
+// its exit confirmation asked at most once at a time.
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
@@ -161,6 +162,39 @@ TEST_F(AgentMends, IconPutBackAfterAShellRestartShowsNoBalloonAndStillAnswers) {
   EXPECT_TRUE(fixture::WaitUntil(BalloonShown, kWaitMs)) << "the report balloon";
 
   EXPECT_EQ(z_.ExitConfirmed(), 0u);
+}
+
+TEST_F(AgentMends, ASecondExitBringsTheOneBoxForwardAndNoNeverEnds) {
+  StartAgent();
+  // A window of another program in front, so that bringing the box forward shows.
+  fixture::Process other;
+  ASSERT_TRUE(other.Start(L"other.exe", {{"normal", fixture::Rect(300, 200, 300, 200), "In front"}}));
+  const HWND front = other.Window("In front");
+
+  for (const int answer : {IDNO, IDYES}) {
+    SCOPED_TRACE(answer == IDNO ? "No" : "Yes");
+    z_.PostCommand(CMD_EXIT);
+    const HWND box = z_.MessageBoxTitled(kExitCaption);
+    ASSERT_NE(box, nullptr);
+    SetForegroundWindow(front);
+    ASSERT_TRUE(fixture::WaitUntil([&] { return GetForegroundWindow() == front; }, kWaitMs));
+
+    z_.PostCommand(CMD_EXIT);
+    EXPECT_TRUE(fixture::WaitUntil([&] { return GetForegroundWindow() == box; }, kWaitMs))
+        << "the open box comes to the front";
+    EXPECT_EQ(Boxes(), std::vector<HWND>{box}) << "one box only";
+
+    PostMessageW(box, WM_COMMAND, answer, 0);
+    ASSERT_TRUE(fixture::WaitUntil([&] { return !IsWindow(box); }, kWaitMs));
+    if (answer == IDNO) {
+      EXPECT_EQ(z_.WaitExit(1000), static_cast<DWORD>(STILL_ACTIVE)) << "No leaves it running";
+      EXPECT_TRUE(fixture::Synchronise(z_.Dialog())) << "and answering";
+      EXPECT_TRUE(icon_.Present());
+      EXPECT_TRUE(Boxes().empty());
+    } else {
+      EXPECT_EQ(z_.WaitExit(kWaitMs), 0u);
+    }
+  }
 }
 
 }  // namespace

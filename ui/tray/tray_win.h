@@ -16,6 +16,7 @@ void TraySetNormalBalloon();
 int32_t TrayHandOver(HWND dialog);
 void TrayOnIconMessage(HWND dialog, UINT event);
 int32_t TrayShowConfigurator(HWND dialog);
+// Asks before ending; while the box is open, a further call brings that box to the front.
 void TrayExitConfirmation(HWND dialog);
 void TrayRemoveIcon();
 // The shell's taskbar came back (explorer restarted): a resident agent must put its icon back.
