@@ -1,6 +1,7 @@
 #include "restore/capture_win.h"
 
 #include "restore/inventory_win.h"
+#include "restore/show_state_win.h"
 #include "ui/layer/lists_win.h"
 
 namespace {
@@ -12,21 +13,36 @@ bool WaitForWindowThread(HWND window) {
   return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kTitleTimeoutMs, &result) != 0;
 }
 
+// One step towards normal; true once the window shows normal, false while it is still minimised or
+// maximised or its thread has not answered in time.
+bool StepToNormal(HWND window) {
+  ShowWindowAsync(window, SW_SHOWNORMAL);
+  return WaitForWindowThread(window) && !IsIconic(window) && !IsZoomed(window);
+}
+
 }  // namespace
 
+// The normal rectangle is read by showing the window normal, not from GetWindowPlacement: for a
+// window of another process Wine answers that with the current rectangle and dummy flags, and on
+// Windows its rcNormalPosition is in workspace coordinates, which differ from the screen's whenever
+// the taskbar sits at the top or left. GetWindowRect of the window shown normal is exact on both.
 bool CaptureGeometry(HWND window, Geometry* geometry) {
   if (!IsWindow(window)) return false;
-  const bool minimised = IsIconic(window) != FALSE;
-  const bool maximised = !minimised && IsZoomed(window);
+  Shown state = ShownState(window);
 
   // The asynchronous calls keep a hung window from holding up the caller.
   bool readable = true;
-  if (minimised || maximised) {
-    ShowWindowAsync(window, SW_SHOWNORMAL);
-    readable = WaitForWindowThread(window) && !IsIconic(window) && !IsZoomed(window);
+  if (state != Shown::Normal) {
+    readable = StepToNormal(window);
+    // Minimised from maximised: the first show-normal brings it back maximised (on Windows as
+    // under Wine, where the placement did not tell), and only a second one shows it normal.
+    if (!readable && IsMinimised(state) && IsZoomed(window)) {
+      state = Shown::MinimisedFromMaximised;
+      readable = StepToNormal(window);
+    }
   }
   if (readable) readable = WindowGetGeometry(window, geometry);
-  if (minimised) ShowWindowAsync(window, SW_SHOWMINIMIZED);
-  if (maximised) ShowWindowAsync(window, SW_SHOWMAXIMIZED);
+  // Also for a hung window: whatever its pending show-normal brings, this comes after it.
+  ReturnToState(window, state);
   return readable;
 }

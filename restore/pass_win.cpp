@@ -2,18 +2,21 @@
 
 #include "restore/inventory_win.h"
 #include "restore/report.h"
+#include "restore/show_state_win.h"
 #include "ui/layer/lists_win.h"
 
 void RestoreOneWindow(HWND window, const Geometry& geometry) {
-  const bool minimised = IsIconic(window) != FALSE;
-  const bool maximised = !minimised && IsZoomed(window);
+  const Shown state = ShownState(window);
   // Asynchronous calls are queued to the window's thread and carried out there in this order,
   // so a hung window cannot hold up the pass and still ends up placed once it wakes.
-  if (minimised || maximised) ShowWindowAsync(window, SW_SHOWNORMAL);
+  if (state != Shown::Normal) ShowWindowAsync(window, SW_SHOWNORMAL);
+  // A window minimised from maximised comes back maximised from the first show-normal, and the
+  // size would then go to the maximised window: a second one shows it normal. The pass cannot wait
+  // to see which it was, and on a window already normal the second changes nothing.
+  if (IsMinimised(state)) ShowWindowAsync(window, SW_SHOWNORMAL);
   WindowSetSize(window, geometry.width, geometry.height);
   WindowSetLocation(window, geometry.left, geometry.top);
-  if (minimised) ShowWindowAsync(window, SW_SHOWMINIMIZED);
-  if (maximised) ShowWindowAsync(window, SW_SHOWMAXIMIZED);
+  ReturnToState(window, state);
 }
 
 std::string RestorePass(const std::vector<std::string>& entries) {

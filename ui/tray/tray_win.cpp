@@ -73,6 +73,29 @@ void LeftClick(HWND dialog) {
   TraySetNormalBalloon();
 }
 
+// True while the exit confirmation is open: the icon keeps answering during its modal loop, and a
+// second box nested in the first would let one answer end the program under the other.
+bool g_exitAsked = false;
+
+constexpr char kDialogClass[] = "#32770";
+
+BOOL CALLBACK NoteExitBox(HWND window, LPARAM param) {
+  auto* found = reinterpret_cast<HWND*>(param);
+  char className[sizeof(kDialogClass) + 1] = {};
+  GetClassNameA(window, className, sizeof(className));
+  if (window == *found || !IsWindowVisible(window) || std::strcmp(className, kDialogClass) != 0) return TRUE;
+  *found = window;
+  return FALSE;
+}
+
+// The open exit confirmation: the only other visible dialog-class window of this thread while it is
+// asked (the program shows no other message box), found whatever language its caption is in.
+HWND ExitBox(HWND dialog) {
+  HWND found = dialog;
+  EnumThreadWindows(GetCurrentThreadId(), NoteExitBox, reinterpret_cast<LPARAM>(&found));
+  return found == dialog ? nullptr : found;
+}
+
 void TrayFillIconRecord(HWND dialog) {
   const HINSTANCE module = GetModuleHandleA(nullptr);
   g_icon = NOTIFYICONDATAA{};
@@ -164,9 +187,15 @@ int32_t TrayShowConfigurator(HWND dialog) {
 }
 
 void TrayExitConfirmation(HWND dialog) {
-  if (MessageBoxShow(Text("EXIT_DLG_LBL"), Text("EXIT_DLG_TITLE"), MB_YESNO | MB_ICONWARNING) == IDYES) {
-    DialogEnd(dialog);
+  if (g_exitAsked) {
+    const HWND box = ExitBox(dialog);
+    if (box) SetForegroundWindow(box);
+    return;
   }
+  g_exitAsked = true;
+  const int answer = MessageBoxShow(Text("EXIT_DLG_LBL"), Text("EXIT_DLG_TITLE"), MB_YESNO | MB_ICONWARNING);
+  g_exitAsked = false;
+  if (answer == IDYES) DialogEnd(dialog);
 }
 
 void TrayRemoveIcon() {
@@ -181,5 +210,11 @@ UINT TaskbarCreatedMessage() {
 }
 
 void TrayOnTaskbarCreated() {
-  if (g_agentMode) Shell_NotifyIconA(NIM_ADD, &g_icon);
+  if (!g_agentMode) return;
+  // A restarted shell is no news for the user: the icon comes back with its tip and its messages,
+  // without the balloon the record carries for the agent's start.
+  NOTIFYICONDATAA quiet = g_icon;
+  quiet.uFlags &= ~NIF_INFO;
+  quiet.szInfo[0] = '\0';
+  Shell_NotifyIconA(NIM_ADD, &quiet);
 }

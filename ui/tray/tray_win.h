@@ -15,6 +15,7 @@ void TrayFollowLanguage();
 int32_t TrayOnSystemCommand(HWND dialog, WPARAM command);
 void TrayOnIconMessage(HWND dialog, UINT event);
 int32_t TrayShowConfigurator(HWND dialog);
+// Asks before ending; while the box is open, a further call brings that box to the front.
 void TrayExitConfirmation(HWND dialog);
 // WM_DESTROY: the icon and the menu go.
 void TrayRemoveIcon();
