@@ -38,7 +38,7 @@ bool g_screenDiffers = false;
 // True from the moment the agent takes over until the configurator comes back.
 bool g_agentMode = false;
 
-void TraySetNormalBalloon();
+void SetNormalBalloon();
 
 // The flag's one writer: every load of the list is also the screen check.
 void ReloadList(HWND dialog) { g_screenDiffers = RestoreListLoad(dialog); }
@@ -59,7 +59,7 @@ void ReportBalloon(HWND dialog) {
   SetBalloon(ReportBalloonText(report, [](const char* key) { return Text(key); }), kBalloonInfo);
   BeepsRising();
   Shell_NotifyIconA(NIM_MODIFY, &g_icon);
-  TraySetNormalBalloon();
+  SetNormalBalloon();
 }
 
 void LeftClick(HWND dialog) {
@@ -70,7 +70,7 @@ void LeftClick(HWND dialog) {
   }
   SetBalloon(Text("BALOON_NOC"), kBalloonError);
   Shell_NotifyIconA(NIM_MODIFY, &g_icon);
-  TraySetNormalBalloon();
+  SetNormalBalloon();
 }
 
 // True while the exit confirmation is open: the icon keeps answering during its modal loop, and a
@@ -96,7 +96,7 @@ HWND ExitBox(HWND dialog) {
   return found == dialog ? nullptr : found;
 }
 
-void TrayFillIconRecord(HWND dialog) {
+void FillIconRecord(HWND dialog) {
   const HINSTANCE module = GetModuleHandleA(nullptr);
   g_icon = NOTIFYICONDATAA{};
   g_icon.cbSize = sizeof(NOTIFYICONDATAA);
@@ -108,30 +108,30 @@ void TrayFillIconRecord(HWND dialog) {
   CopyText(g_icon.szTip, sizeof(g_icon.szTip), kIconName, kTipChars);
   g_icon.uTimeout = kBalloonTimeoutMs;
   CopyText(g_icon.szInfoTitle, sizeof(g_icon.szInfoTitle), kIconName, kBalloonTitleChars);
-  TraySetNormalBalloon();
+  SetNormalBalloon();
 }
 
-void TraySetNormalBalloon() { SetBalloon(Text("BALOON_NORMAL"), kBalloonInfo); }
+void SetNormalBalloon() { SetBalloon(Text("BALOON_NORMAL"), kBalloonInfo); }
 
-void TrayBuildMenu() {
+void BuildMenu() {
   g_trayMenu.reset(MenuNewPopup());
   MenuAddItem(g_trayMenu.get(), Text("MENU_CONFIG"), CMD_CONFIG, 0);
   MenuAddItem(g_trayMenu.get(), "-", 0, 0);
   MenuAddItem(g_trayMenu.get(), Text("MENU_EXIT"), CMD_EXIT, 0);
 }
 
-void TrayStartAgent() {
+void StartAgent() {
   g_agentMode = true;
   Shell_NotifyIconA(NIM_ADD, &g_icon);
   BeepsFalling();
 }
 
-int32_t TrayHandOver(HWND dialog) {
+int32_t HandOver(HWND dialog) {
   // Looked up before the reload, so it counts the list as the user left it.
-  TraySetNormalBalloon();
+  SetNormalBalloon();
   ShowWindow(dialog, SW_HIDE);
   ReloadList(dialog);
-  TrayStartAgent();
+  StartAgent();
   return 1;
 }
 
@@ -139,26 +139,25 @@ int32_t TrayHandOver(HWND dialog) {
 
 void TrayOnInit(HWND dialog) {
   ReloadList(dialog);
-  TrayFillIconRecord(dialog);
+  FillIconRecord(dialog);
   // With a saved list the program starts as the agent.
-  if (FileExists(RestoreListPath())) TrayStartAgent();
-  TrayBuildMenu();
+  if (FileExists(RestoreListPath())) StartAgent();
+  BuildMenu();
 }
 
 void TrayFollowLanguage() {
-  TrayBuildMenu();
-  TraySetNormalBalloon();
+  BuildMenu();
+  SetNormalBalloon();
 }
 
 int32_t TrayOnSystemCommand(HWND dialog, WPARAM command) {
   PositionSave(dialog);
   const WPARAM kind = SystemCommandKind(command);
   if ((kind == SC_MINIMIZE || kind == SC_CLOSE) && FileExists(RestoreListPath())) {
-    return TrayHandOver(dialog);
+    return HandOver(dialog);
   }
   return 0;
 }
-
 
 void TrayOnIconMessage(HWND dialog, UINT event) {
   switch (event) {
