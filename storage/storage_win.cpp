@@ -17,10 +17,13 @@ namespace {
 // Set once at start-up; every other path derives from it.
 std::string g_restoreListPath;
 
+// WriteFile takes a 32-bit count: a larger text goes in pieces.
+constexpr size_t kWriteChunkBytes = size_t{1} << 20;
+
 bool WriteAll(HANDLE file, const std::string& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
-    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1 << 20));
+    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, kWriteChunkBytes));
     DWORD written = 0;
     if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0) return false;
     done += written;

@@ -59,9 +59,9 @@ Configurator ConfiguratorBuild() {
   ControlEnable(dialog, IDC_SAVE, false);
 
   Font** fonts = built.fonts;
-  fonts[0] = FontNew("MS Sans Serif", 10, kBold | kItalic, 0, 0, 0);
-  fonts[1] = FontNew("MS Sans Serif", 12, kBold, 0, 0, 0);
-  fonts[2] = FontNew("MS Sans Serif", 8, kBold, 0, 0, 0);
+  fonts[0] = FontNew(kDialogFontFace, 10, kBold | kItalic, 0, 0, 0);
+  fonts[1] = FontNew(kDialogFontFace, 12, kBold, 0, 0, 0);
+  fonts[2] = FontNew(kDialogFontFace, 8, kBold, 0, 0, 0);
   ControlSetFont(dialog, IDC_UNSAVED, fonts[0]);
   ControlSetFont(dialog, IDC_SAVE, fonts[1]);
   ControlSetFont(dialog, IDC_FULL_CAPTION, fonts[2]);

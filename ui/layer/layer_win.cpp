@@ -22,6 +22,10 @@ struct Font {
 namespace {
 
 constexpr long kSystemColour = -1;
+constexpr int kTemplateFontPoints = 8;
+constexpr int kBigIconPixels = 32;
+constexpr int kSmallIconPixels = 16;
+constexpr int kPointsPerInch = 72;
 
 struct Record {
   HWND window = nullptr;
@@ -186,10 +190,10 @@ std::vector<DWORD> BuildTemplate(int x, int y, int width, int height, DWORD styl
   put16(0);  // menu
   put16(0);  // window class
   putText(L" ");
-  put16(8);    // point size
-  put16(700);  // weight
+  put16(kTemplateFontPoints);
+  put16(FW_BOLD);
   put16(0);    // italic 0, character set 0
-  putText(L"MS Sans Serif");
+  putText(Widen(kDialogFontFace).c_str());
 
   std::vector<DWORD> aligned((words.size() + 1) / 2, 0);
   std::memcpy(aligned.data(), words.data(), words.size() * sizeof(WORD));
@@ -325,10 +329,12 @@ void DialogSetIcon(HWND dialog, const char* iconName) {
   Record* record = FindDialogRecord(dialog);
   if (record == nullptr || iconName == nullptr) return;
   const std::wstring name = Widen(iconName);
-  auto big = static_cast<HICON>(LoadImageW(Instance(), name.c_str(), IMAGE_ICON, 32, 32, 0));
+  auto big = static_cast<HICON>(
+      LoadImageW(Instance(), name.c_str(), IMAGE_ICON, kBigIconPixels, kBigIconPixels, 0));
   SendMessageW(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
   record->bigIcon.reset(big);
-  auto small = static_cast<HICON>(LoadImageW(Instance(), name.c_str(), IMAGE_ICON, 16, 16, 0));
+  auto small = static_cast<HICON>(
+      LoadImageW(Instance(), name.c_str(), IMAGE_ICON, kSmallIconPixels, kSmallIconPixels, 0));
   SendMessageW(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
   record->smallIcon.reset(small);
 }
@@ -482,7 +488,7 @@ void ControlSetFont(HWND dialog, unsigned id, Font* font) {
   if (font->handle == nullptr) {
     const int dpi = GetDeviceCaps(WindowDC(target).get(), LOGPIXELSY);
     LOGFONTW logFont{};
-    logFont.lfHeight = -MulDiv(font->points, dpi, 72);
+    logFont.lfHeight = -MulDiv(font->points, dpi, kPointsPerInch);
     logFont.lfWeight = (font->styleBits & kBold) != 0 ? FW_BOLD : FW_NORMAL;
     logFont.lfItalic = (font->styleBits & kItalic) != 0;
     logFont.lfUnderline = (font->styleBits & kUnderline) != 0;

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+// The face of the dialog's own font and of the fonts the program makes.
+constexpr char kDialogFontFace[] = "MS Sans Serif";
+
 // Passed in place of a control ID: the window handle itself is the target.
 constexpr unsigned kSelf = 0x80000000u;
 // Passed as x or y: centre the dialog on the primary monitor's work area.
