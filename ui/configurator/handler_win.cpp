@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr char kAboutAddress[] = "https://zembrit.example/";
+constexpr char kAboutAddress[] = ZEMBRIT_ABOUT_URL;  // a build setting (CMake cache)
 constexpr DWORD kScanPauseMs = 200;
 
 HMENU g_languageMenu = nullptr;
