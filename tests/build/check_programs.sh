@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # The shipped programs: right format for each target, GUI subsystem, and nothing imported but
-# Windows system DLLs (the C++ runtime is linked in).
+# Windows system DLLs (the C++ runtime is linked in); version information that names the project
+# version (the first argument, when given) and the copyright notice of the dialog's caption.
+#   check_programs.sh [VERSION [WIN64_EXE WIN32_EXE]]     (default: the test builds' programs)
 set -u
 root=$(cd "$(dirname "$0")/../.." && pwd)
+version=${1:-}
+notice=$(sed -n 's/.*kCaption\[\] = "zembrit *\(.*\)";.*/\1/p' "$root/ui/configurator/configurator_win.cpp")
 system_dlls=" kernel32.dll user32.dll gdi32.dll comctl32.dll shell32.dll ole32.dll psapi.dll advapi32.dll msvcrt.dll "
 failed=0
 check() {
@@ -20,8 +24,19 @@ check() {
       *) echo "$exe imports $dll, which is not a Windows system DLL"; failed=1 ;;
     esac
   done < <(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p')
+  # A version value is the UTF-16 string that follows its key.
+  local info
+  info=$(x86_64-w64-mingw32-strings -el "$exe")
+  value() { awk -v key="$1" 'found { print; exit } $0 == key { found = 1 }' <<<"$info"; }
+  local expected=(ProductName zembrit OriginalFilename zembrit.exe LegalCopyright "$notice")
+  [ -n "$version" ] && expected+=(FileVersion "$version" ProductVersion "$version")
+  for ((i = 0; i < ${#expected[@]}; i += 2)); do
+    local got
+    got=$(value "${expected[i]}")
+    [ "$got" = "${expected[i + 1]}" ] || { echo "$exe: ${expected[i]} is '$got', expected '${expected[i + 1]}'"; failed=1; }
+  done
 }
-check "$root/build/win64/zembrit.exe" "PE32+ executable"
-check "$root/build/win32/zembrit.exe" "PE32 executable"
+check "${2:-$root/build/win64/zembrit.exe}" "PE32+ executable"
+check "${3:-$root/build/win32/zembrit.exe}" "PE32 executable"
 [ $failed -eq 0 ] && echo "programs ok"
 exit $failed

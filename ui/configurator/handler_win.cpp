@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr char kAboutAddress[] = "https://zembrit.example/";
+constexpr char kAboutAddress[] = ZEMBRIT_ABOUT_URL;  // a build setting (CMake cache)
 constexpr DWORD kButtonPauseMs = 200;
 constexpr int kEnglishItem = 1;
 constexpr int kFrenchItem = 2;
