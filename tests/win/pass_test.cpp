@@ -11,13 +11,11 @@ namespace {
 
 using fixture::Rect;
 
-Geometry GeometryOf(const RECT& r) { return Geometry{r.left, r.top, r.right - r.left, r.bottom - r.top}; }
-
 // The rectangle the window shows once the user restores it from minimised or maximised.
 Geometry RestoredGeometry(HWND window) {
   ShowWindow(window, SW_SHOWNORMAL);
   fixture::Synchronise(window);
-  return GeometryOf(fixture::WindowRect(window));
+  return fixture::WindowGeometry(window);
 }
 
 TEST(RestorePass, PlacesMatchingWindowsKeepsTheirStateAndReportsTheMissing) {
@@ -36,7 +34,7 @@ TEST(RestorePass, PlacesMatchingWindowsKeepsTheirStateAndReportsTheMissing) {
   HWND photo = viewer.Window("Photo");
   HWND song = player.Window("Song");
   for (HWND w : {draft, photo, song}) ASSERT_TRUE(fixture::Synchronise(w));
-  EXPECT_EQ(GeometryOf(fixture::WindowRect(draft)), (Geometry{200, 150, 640, 480}));
+  EXPECT_EQ(fixture::WindowGeometry(draft), (Geometry{200, 150, 640, 480}));
   EXPECT_TRUE(IsIconic(photo));
   EXPECT_TRUE(IsZoomed(song));
   EXPECT_EQ(RestoredGeometry(photo), (Geometry{220, 170, 500, 400}));
@@ -63,7 +61,7 @@ TEST(RestorePass, MalformedEntriesMoveNothingAndCountAsFailed) {
   EXPECT_EQ(report.substr(0, report.find('|') + 1), "0,3|");
 
   ASSERT_TRUE(fixture::Synchronise(draft));
-  EXPECT_EQ(GeometryOf(fixture::WindowRect(draft)), (Geometry{50, 60, 300, 200}));
+  EXPECT_EQ(fixture::WindowGeometry(draft), (Geometry{50, 60, 300, 200}));
 }
 
 TEST(RestorePass, HungWindowDoesNotHoldUpThePass) {
@@ -82,7 +80,7 @@ TEST(RestorePass, HungWindowDoesNotHoldUpThePass) {
   EXPECT_EQ(report, "1,1|- frozen.exe");
   HWND window = alive.Window("Alive");
   ASSERT_TRUE(fixture::Synchronise(window));
-  EXPECT_EQ(GeometryOf(fixture::WindowRect(window)), (Geometry{70, 70, 410, 310}));
+  EXPECT_EQ(fixture::WindowGeometry(window), (Geometry{70, 70, 410, 310}));
 }
 
 TEST(RestoreOneWindow, ReturnsAtOnceForAHungWindowWhichIsPlacedWhenItWakes) {

@@ -103,8 +103,6 @@ DWORD Elapsed(Operation operation) {
   return GetTickCount() - start;
 }
 
-Geometry GeometryOf(const RECT& r) { return Geometry{r.left, r.top, r.right - r.left, r.bottom - r.top}; }
-
 TEST(HungWindow, ScanAddUpdateAndPassEndInBoundedTimeAndHandleTheOthers) {
   fixture::Process frozen, alive;
   ASSERT_TRUE(frozen.Start(L"frozen.exe", {{"max", Rect(20, 20, 300, 200), "Frozen"},
@@ -145,7 +143,7 @@ TEST(HungWindow, ScanAddUpdateAndPassEndInBoundedTimeAndHandleTheOthers) {
   // Stiff was added while it still answered: a normal window's rectangle needs no answer.
   EXPECT_EQ(report, "1,2|- frozen.exe\r- frozen.exe");
   ASSERT_TRUE(fixture::Synchronise(aliveWindow));
-  EXPECT_EQ(GeometryOf(fixture::WindowRect(aliveWindow)), (Geometry{110, 120, 330, 230}));
+  EXPECT_EQ(fixture::WindowGeometry(aliveWindow), (Geometry{110, 120, 330, 230}));
 }
 
 TEST(HungWindow, EachAddsAtMostOneTitleRequestToTheInventory) {
@@ -204,7 +202,7 @@ TEST(ClosedWindow, BetweenInventoryAndPlacementIsCountedAndTheOthersArePlaced) {
   EXPECT_EQ(report, "2,1|- frozen.exe") << "the victim was listed, then gone when it was placed";
   const HWND aliveWindow = alive.Window("Alive");
   ASSERT_TRUE(fixture::Synchronise(aliveWindow));
-  EXPECT_EQ(GeometryOf(fixture::WindowRect(aliveWindow)), (Geometry{70, 80, 410, 310}));
+  EXPECT_EQ(fixture::WindowGeometry(aliveWindow), (Geometry{70, 80, 410, 310}));
 }
 
 TEST(ClosedWindow, AddAndUpdateOfAProgramThatHasEndedChangeNothing) {
