@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "fixture_support.h"
+#include "restore/entry.h"
+#include "storage/restore_list.h"
 #include "test_files.h"
 #include "zembrit_driver.h"
 
@@ -44,21 +46,12 @@ ScreenSize VirtualScreen() {
   return {GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
 }
 
-std::string Line(int value) { return " " + std::to_string(value) + " \r\n"; }
-
-std::string Entry(const std::string& title, const RECT& r) {
-  return std::string("[") + kFixtureExe + "]  " + title + "  " + std::to_string(r.right - r.left) + "x" +
-         std::to_string(r.bottom - r.top) + " @ " + std::to_string(r.left) + "," + std::to_string(r.top);
-}
-
-std::string ListFile(ScreenSize screen, const std::vector<std::string>& entries) {
-  std::string bytes = Line(screen.width) + Line(screen.height) + Line(static_cast<int>(entries.size()));
-  for (const std::string& entry : entries) bytes += entry + "\r\n";
-  return bytes;
+std::string Entry(const std::string& title, const Geometry& geometry) {
+  return ComposeEntry(std::string("[") + kFixtureExe + "]  " + title, geometry);
 }
 
 void WriteList(ScreenSize screen, const std::vector<std::string>& entries) {
-  ASSERT_TRUE(WriteBytes(ListPath(), ListFile(screen, entries)));
+  ASSERT_TRUE(WriteBytes(ListPath(), ComposeRestoreListFile(screen.width, screen.height, entries)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -86,15 +79,6 @@ std::vector<HWND> WindowsOfClass(DWORD processId, const wchar_t* className) {
   for (HWND w : fixture::ProcessWindows(processId, false))
     if (ClassOf(w) == className) found.push_back(w);
   return found;
-}
-
-bool SameRect(const RECT& a, const RECT& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
-std::string Show(const RECT& r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) + "x" +
-         std::to_string(r.bottom - r.top);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -326,8 +310,8 @@ TEST_F(Agent, SaveWritesTheListAndMinimiseHandsOverToTheAgent) {
   ASSERT_TRUE(z.Command(1011));
 
   const std::string expected =
-      ListFile(VirtualScreen(), {Entry("Alpha", fixture::WindowRect(programs.Window("Alpha"))),
-                                 Entry("Beta", fixture::WindowRect(programs.Window("Beta")))});
+      RestoreListBytes({Entry("Alpha", fixture::WindowGeometry(programs.Window("Alpha"))),
+                        Entry("Beta", fixture::WindowGeometry(programs.Window("Beta")))});
   EXPECT_EQ(ReadBytes(ListPath()), expected);
   EXPECT_FALSE(IsWindowVisible(z.Control(1006)));
   EXPECT_FALSE(IsWindowEnabled(z.Control(1011)));
@@ -340,9 +324,9 @@ TEST_F(Agent, SaveWritesTheListAndMinimiseHandsOverToTheAgent) {
 }
 
 TEST_F(Agent, LeftClickPutsWindowsBackAndKeepsMinimisedAndMaximised) {
-  const RECT normalSaved = fixture::Rect(70, 90, 420, 260);
-  const RECT minSaved = fixture::Rect(500, 110, 300, 220);
-  const RECT maxSaved = fixture::Rect(150, 400, 380, 240);
+  const Geometry normalSaved{70, 90, 420, 260};
+  const Geometry minSaved{500, 110, 300, 220};
+  const Geometry maxSaved{150, 400, 380, 240};
   fixture::Process programs;
   ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe),
                              {{"normal", fixture::Rect(300, 250, 500, 300), "Alpha"},
@@ -358,7 +342,7 @@ TEST_F(Agent, LeftClickPutsWindowsBackAndKeepsMinimisedAndMaximised) {
   const HWND beta = programs.Window("Beta");
   const HWND gamma = programs.Window("Gamma");
   for (HWND w : {alpha, beta, gamma}) ASSERT_TRUE(fixture::Synchronise(w));
-  EXPECT_TRUE(SameRect(fixture::WindowRect(alpha), normalSaved)) << Show(fixture::WindowRect(alpha));
+  EXPECT_EQ(fixture::WindowGeometry(alpha), normalSaved);
   EXPECT_FALSE(IsIconic(alpha) || IsZoomed(alpha));
   EXPECT_TRUE(IsIconic(beta));
   EXPECT_TRUE(IsZoomed(gamma));
@@ -373,16 +357,16 @@ TEST_F(Agent, LeftClickPutsWindowsBackAndKeepsMinimisedAndMaximised) {
     ShowWindow(w, SW_RESTORE);
     ASSERT_TRUE(fixture::Synchronise(w));
   }
-  EXPECT_TRUE(SameRect(fixture::WindowRect(beta), minSaved)) << Show(fixture::WindowRect(beta));
-  EXPECT_TRUE(SameRect(fixture::WindowRect(gamma), maxSaved)) << Show(fixture::WindowRect(gamma));
+  EXPECT_EQ(fixture::WindowGeometry(beta), minSaved);
+  EXPECT_EQ(fixture::WindowGeometry(gamma), maxSaved);
   ExpectCleanExit(z);
 }
 
 TEST_F(Agent, OtherScreenSizeOnlyWarnsUntilTheBalloonIsClicked) {
-  const RECT saved = fixture::Rect(90, 70, 400, 280);
-  const RECT away = fixture::Rect(500, 350, 300, 200);
+  const Geometry saved{90, 70, 400, 280};
+  const Geometry away{500, 350, 300, 200};
   fixture::Process programs;
-  ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe), {{"normal", away, "Alpha"}}));
+  ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe), {{"normal", fixture::Rect(away), "Alpha"}}));
   ScreenSize other = VirtualScreen();
   other.width += 100;
   WriteList(other, {Entry("Alpha", saved)});
@@ -392,27 +376,27 @@ TEST_F(Agent, OtherScreenSizeOnlyWarnsUntilTheBalloonIsClicked) {
 
   ASSERT_TRUE(z.Tray(WM_LBUTTONUP));
   ASSERT_TRUE(fixture::Synchronise(alpha));
-  EXPECT_TRUE(SameRect(fixture::WindowRect(alpha), away)) << Show(fixture::WindowRect(alpha));
+  EXPECT_EQ(fixture::WindowGeometry(alpha), away);
   EXPECT_TRUE(fixture::WaitUntil([] { return VisibleBalloon() != nullptr; }, kWaitMs));
   Sleep(300);
   EXPECT_TRUE(Screenshot("balloon_warning"));
 
   ASSERT_TRUE(z.Tray(NIN_BALLOONUSERCLICK));
   ASSERT_TRUE(fixture::Synchronise(alpha));
-  EXPECT_TRUE(SameRect(fixture::WindowRect(alpha), saved)) << Show(fixture::WindowRect(alpha));
+  EXPECT_EQ(fixture::WindowGeometry(alpha), saved);
   ExpectCleanExit(z);
 }
 
 TEST_F(Agent, BalloonClickWithTheSameScreenDoesNothing) {
-  const RECT away = fixture::Rect(500, 350, 300, 200);
+  const Geometry away{500, 350, 300, 200};
   fixture::Process programs;
-  ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe), {{"normal", away, "Alpha"}}));
-  WriteList(VirtualScreen(), {Entry("Alpha", fixture::Rect(90, 70, 400, 280))});
+  ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe), {{"normal", fixture::Rect(away), "Alpha"}}));
+  WriteList(VirtualScreen(), {Entry("Alpha", {90, 70, 400, 280})});
   Zembrit z;
   ASSERT_TRUE(z.Start());
   ASSERT_TRUE(z.Tray(NIN_BALLOONUSERCLICK));
   ASSERT_TRUE(fixture::Synchronise(programs.Window("Alpha")));
-  EXPECT_TRUE(SameRect(fixture::WindowRect(programs.Window("Alpha")), away));
+  EXPECT_EQ(fixture::WindowGeometry(programs.Window("Alpha")), away);
   ExpectCleanExit(z);
 }
 
@@ -568,7 +552,7 @@ TEST_F(Agent, FrenchThatCannotBeWrittenLeavesTheTextsEnglish) {
 TEST_F(Agent, DISABLED_RealClickOnTheIcon) {
   wchar_t request[MAX_PATH] = {};
   ASSERT_GT(GetEnvironmentVariableW(L"ZEMBRIT_CLICK_REQUEST", request, MAX_PATH), 0u);
-  const RECT saved = fixture::Rect(90, 70, 400, 280);
+  const Geometry saved{90, 70, 400, 280};
   fixture::Process programs;
   ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe), {{"normal", fixture::Rect(500, 350, 300, 200), "Alpha"}}));
   WriteList(VirtualScreen(), {Entry("Alpha", saved)});
@@ -595,8 +579,8 @@ TEST_F(Agent, DISABLED_RealClickOnTheIcon) {
 
   const HWND alpha = programs.Window("Alpha");
   EXPECT_TRUE(fixture::WaitUntil(
-      [&] { return fixture::Synchronise(alpha) && SameRect(fixture::WindowRect(alpha), saved); }, 20000))
-      << Show(fixture::WindowRect(alpha));
+      [&] { return fixture::Synchronise(alpha) && fixture::WindowGeometry(alpha) == saved; }, 20000))
+      << ::testing::PrintToString(fixture::WindowGeometry(alpha));
   ExpectCleanExit(z);
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "storage/lines.h"
 #include "zembrit_driver.h"
 
 namespace {
@@ -18,9 +19,10 @@ bool Answers(HWND window, UINT message, LPARAM lParam, UINT timeoutMs) {
   return SendMessageTimeoutW(window, message, 0, lParam, SMTO_NORMAL, timeoutMs, &result) != 0;
 }
 
+// The program's own lines for this screen: a click then restores from what follows them instead of
+// only warning.
 std::string ScreenLines() {
-  return zdriver::NumberLine(GetSystemMetrics(SM_CXVIRTUALSCREEN)) +
-         zdriver::NumberLine(GetSystemMetrics(SM_CYVIRTUALSCREEN));
+  return NumberLine(GetSystemMetrics(SM_CXVIRTUALSCREEN)) + NumberLine(GetSystemMetrics(SM_CYVIRTUALSCREEN));
 }
 
 struct HostileCase {
@@ -28,6 +30,7 @@ struct HostileCase {
   std::string bytes;
 };
 
+// Written by hand on purpose: no save of the program gives these counts, line ends or entries.
 std::vector<HostileCase> Cases() {
   const std::string screen = ScreenLines();
   const std::string impossible = "[victim.exe]  Victim  0x0 @ 5,5\r\n[victim.exe]  Victim  -50x-60 @ 5,5\r\n";

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "fixture_support.h"
+#include "private_list.h"
+#include "storage/restore_list.h"
+#include "test_files.h"
 #include "ui/configurator/editing_win.h"
 #include "restore/inventory_win.h"
 #include "restore/pass_win.h"
@@ -263,14 +266,12 @@ TEST(EndingProcesses, ScanWhileProgramsEndGoesThroughAndListsTheSurvivors) {
 // A list that did not reach the disk keeps looking unsaved, and the file keeps the previous list.
 TEST(SaveWhileLocked, FailsAndLeavesThePreviousFileByteForByte) {
   EditingDialog dialog;
-  wchar_t temp[MAX_PATH];
-  GetTempPathW(MAX_PATH, temp);
-  const std::string folder = NarrowPath(temp, -1) + "zembrit-locked-" + std::to_string(GetCurrentProcessId());
-  ASSERT_TRUE(CreateDirectoryW(WidenPath(folder).c_str(), nullptr));
-  RestoreListPathSet(folder + "\\zembrit.cfg");
-  const std::string old = " 1280 \r\n 800 \r\n 1 \r\n[old.exe]  Old  300x200 @ 1,2\r\n";
+  PrivateList list;
+  ASSERT_TRUE(list.Open("locked"));
+  const std::string old = ComposeRestoreListFile(1280, 800, {"[old.exe]  Old  300x200 @ 1,2"});
   ASSERT_TRUE(FileWriteReplacing(RestoreListPath(), old));
-  ListAdd(dialog, IDC_RESTORE_LIST, "[new.exe]  New  640x480 @ 10,20");
+  const std::string added = "[new.exe]  New  640x480 @ 10,20";
+  ListAdd(dialog, IDC_RESTORE_LIST, added);
   ControlEnable(dialog, IDC_SAVE, true);
 
   HANDLE held = CreateEventW(nullptr, TRUE, FALSE, L"zembrit-test-file-held");
@@ -303,10 +304,8 @@ TEST(SaveWhileLocked, FailsAndLeavesThePreviousFileByteForByte) {
 
   EXPECT_TRUE(RestoreListSave(dialog)) << "once the file is free again";
   EXPECT_TRUE(FileRead(RestoreListPath(), &bytes));
-  EXPECT_NE(bytes.find("[new.exe]  New  640x480 @ 10,20\r\n"), std::string::npos);
+  EXPECT_EQ(bytes, testfiles::RestoreListBytes({added}));
   EXPECT_FALSE(IsWindowEnabled(ControlHandle(dialog, IDC_SAVE)));
-  DeleteFileW(WidenPath(RestoreListPath()).c_str());
-  RemoveDirectoryW(WidenPath(folder).c_str());
 }
 
 }  // namespace
