@@ -14,12 +14,14 @@
 #include "restore/entry.h"
 #include "storage/restore_list.h"
 #include "test_files.h"
+#include "ui/configurator/ids.h"
 #include "zembrit_driver.h"
 
 namespace {
 
-constexpr UINT kTrayMessage = 0x5F5;
 constexpr DWORD kWaitMs = 10000;
+// The text of a message box is its static control of ID -1.
+constexpr int kMessageBoxText = 0xFFFF;
 constexpr char kFixtureExe[] = "agentfix.exe";
 
 // ---------------------------------------------------------------------------------------------
@@ -164,7 +166,7 @@ class Zembrit {
 
   // Tray menu Exit, answered Yes; returns the exit code.
   DWORD Exit() const {
-    PostMessageW(dialog_, WM_COMMAND, 202, 0);
+    PostMessageW(dialog_, WM_COMMAND, CMD_EXIT, 0);
     HWND box = WaitForBox();
     if (!box) return STILL_ACTIVE;
     PostMessageW(box, WM_COMMAND, IDYES, 0);
@@ -243,7 +245,7 @@ std::wstring ListItem(HWND list, int index) {
 
 // Selects in the full list every program of the fixture, as the user would before pressing Add.
 int SelectFixturePrograms(const Zembrit& z) {
-  const HWND list = z.Control(1003);
+  const HWND list = z.Control(IDC_FULL_LIST);
   const int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
   const std::wstring label = L"[" + fixture::WidenAnsi(kFixtureExe) + L"]";
   int selected = 0;
@@ -256,7 +258,7 @@ int SelectFixturePrograms(const Zembrit& z) {
 }
 
 HBITMAP LightImage(const Zembrit& z) {
-  return reinterpret_cast<HBITMAP>(SendMessageW(z.Control(1012), STM_GETIMAGE, IMAGE_BITMAP, 0));
+  return reinterpret_cast<HBITMAP>(SendMessageW(z.Control(IDC_LIGHT), STM_GETIMAGE, IMAGE_BITMAP, 0));
 }
 
 // The program exits cleanly through its tray menu and left no other box behind on the way.
@@ -279,7 +281,7 @@ TEST_F(Agent, StartsHiddenWithItsIconWhenAListIsSaved) {
   EXPECT_FALSE(z.DialogVisible());
   EXPECT_TRUE(z.IconPresent());
   EXPECT_TRUE(fixture::ProcessWindows(z.Id(), true).empty()) << "no visible window at all";
-  EXPECT_EQ(z.ControlText(1011), L"Save 1 window size and position");
+  EXPECT_EQ(z.ControlText(IDC_SAVE), L"Save 1 window size and position");
   ExpectCleanExit(z);
 }
 
@@ -288,8 +290,8 @@ TEST_F(Agent, StartsAsTheConfiguratorWithoutAList) {
   ASSERT_TRUE(z.Start());
   EXPECT_TRUE(z.DialogVisible());
   EXPECT_FALSE(z.IconPresent());
-  EXPECT_FALSE(IsWindowEnabled(z.Control(1011)));
-  EXPECT_EQ(z.ControlText(1011), L"Save 0 window size and position");
+  EXPECT_FALSE(IsWindowEnabled(z.Control(IDC_SAVE)));
+  EXPECT_EQ(z.ControlText(IDC_SAVE), L"Save 0 window size and position");
   ExpectCleanExit(z);
 }
 
@@ -302,19 +304,19 @@ TEST_F(Agent, SaveWritesTheListAndMinimiseHandsOverToTheAgent) {
   ASSERT_TRUE(z.Start());
   ASSERT_TRUE(z.DialogVisible());
   ASSERT_EQ(SelectFixturePrograms(z), 2);
-  ASSERT_TRUE(z.Command(1003));
-  EXPECT_TRUE(IsWindowEnabled(z.Control(1005)));
-  ASSERT_TRUE(z.Command(1005));
-  EXPECT_TRUE(IsWindowVisible(z.Control(1006)));
-  EXPECT_EQ(z.ControlText(1011), L"Save 2 windows sizes and positions");
-  ASSERT_TRUE(z.Command(1011));
+  ASSERT_TRUE(z.Command(IDC_FULL_LIST));
+  EXPECT_TRUE(IsWindowEnabled(z.Control(IDC_ADD)));
+  ASSERT_TRUE(z.Command(IDC_ADD));
+  EXPECT_TRUE(IsWindowVisible(z.Control(IDC_UNSAVED)));
+  EXPECT_EQ(z.ControlText(IDC_SAVE), L"Save 2 windows sizes and positions");
+  ASSERT_TRUE(z.Command(IDC_SAVE));
 
   const std::string expected =
       RestoreListBytes({Entry("Alpha", fixture::WindowGeometry(programs.Window("Alpha"))),
                         Entry("Beta", fixture::WindowGeometry(programs.Window("Beta")))});
   EXPECT_EQ(ReadBytes(ListPath()), expected);
-  EXPECT_FALSE(IsWindowVisible(z.Control(1006)));
-  EXPECT_FALSE(IsWindowEnabled(z.Control(1011)));
+  EXPECT_FALSE(IsWindowVisible(z.Control(IDC_UNSAVED)));
+  EXPECT_FALSE(IsWindowEnabled(z.Control(IDC_SAVE)));
 
   ASSERT_TRUE(z.Send(WM_SYSCOMMAND, SC_MINIMIZE, 0));
   EXPECT_FALSE(z.DialogVisible());
@@ -407,25 +409,25 @@ TEST_F(Agent, LanguageMenuSwitchesToFrenchAndBack) {
   Zembrit z;
   ASSERT_TRUE(z.Start());
   ASSERT_EQ(SelectFixturePrograms(z), 1);
-  ASSERT_TRUE(z.Command(1005));
-  ASSERT_TRUE(IsWindowVisible(z.Control(1006)));
+  ASSERT_TRUE(z.Command(IDC_ADD));
+  ASSERT_TRUE(IsWindowVisible(z.Control(IDC_UNSAVED)));
   EXPECT_TRUE(Screenshot("configurator_en"));
 
-  ASSERT_TRUE(z.Command(204));
+  ASSERT_TRUE(z.Command(CMD_FRENCH));
   EXPECT_EQ(ReadBytes(MarkerPath()), "anticonstitutionnellement\r\n");
-  EXPECT_EQ(z.ControlText(1002), L"Liste compl\u00e8te des programmes avec une fen\u00eatre visible :");
-  EXPECT_EQ(z.ControlText(1006), L"Non sauv\u00e9");
-  EXPECT_EQ(z.ControlText(1007), L"Progs \u00e0 restaurer :");
-  EXPECT_EQ(z.ControlText(1011), L"Sauver les taille et position de 1 fen\u00eatre");
-  EXPECT_TRUE(IsWindowVisible(z.Control(1006)));
+  EXPECT_EQ(z.ControlText(IDC_FULL_CAPTION), L"Liste compl\u00e8te des programmes avec une fen\u00eatre visible :");
+  EXPECT_EQ(z.ControlText(IDC_UNSAVED), L"Non sauv\u00e9");
+  EXPECT_EQ(z.ControlText(IDC_RESTORE_CAPTION), L"Progs \u00e0 restaurer :");
+  EXPECT_EQ(z.ControlText(IDC_SAVE), L"Sauver les taille et position de 1 fen\u00eatre");
+  EXPECT_TRUE(IsWindowVisible(z.Control(IDC_UNSAVED)));
   EXPECT_TRUE(Screenshot("configurator_fr"));
 
-  ASSERT_TRUE(z.Command(203));
+  ASSERT_TRUE(z.Command(CMD_ENGLISH));
   EXPECT_FALSE(Exists(MarkerPath()));
-  EXPECT_EQ(z.ControlText(1002), L"Full list of programs with a visible window :");
-  EXPECT_EQ(z.ControlText(1006), L"Changes not saved");
-  EXPECT_EQ(z.ControlText(1007), L"Programs to restore :");
-  EXPECT_EQ(z.ControlText(1011), L"Save 1 window size and position");
+  EXPECT_EQ(z.ControlText(IDC_FULL_CAPTION), L"Full list of programs with a visible window :");
+  EXPECT_EQ(z.ControlText(IDC_UNSAVED), L"Changes not saved");
+  EXPECT_EQ(z.ControlText(IDC_RESTORE_CAPTION), L"Programs to restore :");
+  EXPECT_EQ(z.ControlText(IDC_SAVE), L"Save 1 window size and position");
   ExpectCleanExit(z);
 }
 
@@ -434,11 +436,11 @@ TEST_F(Agent, ExitAsksAndOnlyYesEndsTheProgram) {
   Zembrit z;
   ASSERT_TRUE(z.Start());
 
-  PostMessageW(z.Dialog(), WM_COMMAND, 202, 0);
+  PostMessageW(z.Dialog(), WM_COMMAND, CMD_EXIT, 0);
   HWND box = z.WaitForBox();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(TextOf(box), L"Exiting zembrit");
-  EXPECT_EQ(TextOf(GetDlgItem(box, 0xFFFF)), L"Are you sure you want to exit zembrit ?");
+  EXPECT_EQ(TextOf(GetDlgItem(box, kMessageBoxText)), L"Are you sure you want to exit zembrit ?");
   PostMessageW(box, WM_COMMAND, IDNO, 0);
   EXPECT_TRUE(fixture::WaitUntil([&] { return !IsWindow(box); }, kWaitMs));
   ASSERT_TRUE(z.Synchronise());
@@ -466,10 +468,10 @@ TEST_F(Agent, TrayMenuOpensAtTheIconAndConfigurationComesBack) {
   PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
   ASSERT_TRUE(fixture::WaitUntil([&] { return !IsWindowVisible(menu); }, kWaitMs));
 
-  ASSERT_TRUE(z.Command(201));
+  ASSERT_TRUE(z.Command(CMD_CONFIG));
   EXPECT_TRUE(z.DialogVisible());
   EXPECT_FALSE(z.IconPresent());
-  EXPECT_FALSE(IsWindowEnabled(z.Control(1005)));
+  EXPECT_FALSE(IsWindowEnabled(z.Control(IDC_ADD)));
   ExpectCleanExit(z);
 }
 
@@ -485,7 +487,7 @@ TEST_F(Agent, TaskbarCreatedPutsTheIconBackOnlyInAgentMode) {
   ASSERT_TRUE(z.Send(taskbarCreated, 0, 0));
   EXPECT_TRUE(z.IconPresent());
 
-  ASSERT_TRUE(z.Command(201));
+  ASSERT_TRUE(z.Command(CMD_CONFIG));
   ASSERT_FALSE(z.IconPresent());
   ASSERT_TRUE(z.Send(taskbarCreated, 0, 0));
   EXPECT_FALSE(z.IconPresent());
@@ -506,7 +508,7 @@ TEST_F(Agent, FailedSaveKeepsTheListMarkedUnsaved) {
     Zembrit z;
     ASSERT_TRUE(z.Start());
     ASSERT_EQ(SelectFixturePrograms(z), 1);
-    ASSERT_TRUE(z.Command(1005));
+    ASSERT_TRUE(z.Command(IDC_ADD));
     const HBITMAP light = LightImage(z);
 
     HANDLE held = INVALID_HANDLE_VALUE;
@@ -517,18 +519,18 @@ TEST_F(Agent, FailedSaveKeepsTheListMarkedUnsaved) {
     } else {
       ASSERT_TRUE(SetFileAttributesW(ListPath().c_str(), FILE_ATTRIBUTE_READONLY));
     }
-    ASSERT_TRUE(z.Command(1011));
-    EXPECT_TRUE(IsWindowVisible(z.Control(1006)));
-    EXPECT_TRUE(IsWindowEnabled(z.Control(1011)));
+    ASSERT_TRUE(z.Command(IDC_SAVE));
+    EXPECT_TRUE(IsWindowVisible(z.Control(IDC_UNSAVED)));
+    EXPECT_TRUE(IsWindowEnabled(z.Control(IDC_SAVE)));
     EXPECT_EQ(LightImage(z), light);
     if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
     EXPECT_NE(ReadBytes(ListPath()).substr(0, 1), " ");
 
     // Once the way is clear the same button saves.
     SetFileAttributesW(ListPath().c_str(), FILE_ATTRIBUTE_NORMAL);
-    ASSERT_TRUE(z.Command(1011));
-    EXPECT_FALSE(IsWindowVisible(z.Control(1006)));
-    EXPECT_FALSE(IsWindowEnabled(z.Control(1011)));
+    ASSERT_TRUE(z.Command(IDC_SAVE));
+    EXPECT_FALSE(IsWindowVisible(z.Control(IDC_UNSAVED)));
+    EXPECT_FALSE(IsWindowEnabled(z.Control(IDC_SAVE)));
     EXPECT_EQ(ReadBytes(ListPath()).substr(0, 1), " ");
     ExpectCleanExit(z);
   }
@@ -540,10 +542,10 @@ TEST_F(Agent, FrenchThatCannotBeWrittenLeavesTheTextsEnglish) {
   // A file in place of the storage folder: the marker has nowhere to go.
   RemoveTree(StorageFolder());
   EXPECT_TRUE(WriteBytes(StorageFolder(), ""));
-  EXPECT_TRUE(z.Command(204));
+  EXPECT_TRUE(z.Command(CMD_FRENCH));
   EXPECT_FALSE(Exists(MarkerPath()));
-  EXPECT_EQ(z.ControlText(1007), L"Programs to restore :");
-  EXPECT_EQ(z.ControlText(1011), L"Save 0 window size and position");
+  EXPECT_EQ(z.ControlText(IDC_RESTORE_CAPTION), L"Programs to restore :");
+  EXPECT_EQ(z.ControlText(IDC_SAVE), L"Save 0 window size and position");
   ExpectCleanExit(z);
   EXPECT_TRUE(DeleteFileW(StorageFolder().c_str()));
 }

@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "storage/lines.h"
+#include "ui/configurator/ids.h"
 #include "zembrit_driver.h"
 
 namespace {
-
-constexpr UINT kTrayMessage = 0x5F5;
 
 bool Answers(HWND window, UINT message, LPARAM lParam, UINT timeoutMs) {
   DWORD_PTR result = 0;

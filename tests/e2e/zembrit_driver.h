@@ -9,6 +9,7 @@
 #include "fixture_support.h"
 #include "restore/entry.h"
 #include "test_files.h"
+#include "ui/configurator/ids.h"
 
 namespace zdriver {
 
@@ -165,7 +166,7 @@ class Zembrit {
 
   // Exit from the tray menu, confirmed with Yes. Returns the exit code (STILL_ACTIVE if it did not end).
   DWORD ExitConfirmed(DWORD timeoutMs = kFindTimeoutMs) {
-    PostCommand(202);
+    PostCommand(CMD_EXIT);
     HWND box = MessageBoxTitled("Exiting zembrit", timeoutMs);
     if (!box) return STILL_ACTIVE;
     PostMessageW(box, WM_COMMAND, IDYES, 0);
