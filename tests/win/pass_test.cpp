@@ -41,14 +41,21 @@ TEST(RestorePass, PlacesMatchingWindowsKeepsTheirStateAndReportsTheMissing) {
   EXPECT_EQ(RestoredGeometry(song), (Geometry{-8, 190, 520, 380}));
 }
 
-TEST(RestorePass, ReportsEveryMissingProgramInTheEntriesOrder) {
-  const std::vector<std::string> entries{"[b.exe]  Two  300x200 @ 1,1", "[a.exe]  One  300x200 @ 1,1"};
-  EXPECT_EQ(RestorePass(entries), "0,2|- b.exe\r- a.exe");
-}
-
-TEST(RestorePass, EmptyListGivesAnEmptyReport) {
-  const std::vector<std::string> entries;
-  EXPECT_EQ(RestorePass(entries), "0,0|");
+TEST(RestorePass, WithNothingToPlaceReportsEveryMissingProgramInTheEntriesOrder) {
+  const struct {
+    const char* name;
+    std::vector<std::string> entries;
+    std::string report;
+  } cases[] = {
+      {"two missing",
+       {"[b.exe]  Two  300x200 @ 1,1", "[a.exe]  One  300x200 @ 1,1"},
+       "0,2|- b.exe\r- a.exe"},
+      {"empty list", {}, "0,0|"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(RestorePass(c.entries), c.report);
+  }
 }
 
 TEST(RestorePass, MalformedEntriesMoveNothingAndCountAsFailed) {

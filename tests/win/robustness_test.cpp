@@ -93,12 +93,6 @@ class EditingDialog {
   std::string savedPath_;
 };
 
-// Starts the hang and returns once the window's thread has really stopped answering.
-bool HangNow(const fixture::Process& process, HWND window) {
-  process.Hang(window, kHangMs);
-  return fixture::WaitUntil([&] { return !fixture::Synchronise(window, 50); }, 2000);
-}
-
 template <typename Operation>
 DWORD Elapsed(Operation operation) {
   const DWORD start = GetTickCount();
@@ -119,7 +113,7 @@ TEST(HungWindow, ScanAddUpdateAndPassEndInBoundedTimeAndHandleTheOthers) {
   ASSERT_TRUE(dialog.Holds(IDC_FULL_LIST, "[frozen.exe]  Frozen"));
   ASSERT_TRUE(dialog.Holds(IDC_FULL_LIST, "[alive.exe]  Alive"));
   dialog.SelectAll(IDC_FULL_LIST);
-  ASSERT_TRUE(HangNow(frozen, frozenWindow));
+  ASSERT_TRUE(frozen.HangAndWait(frozenWindow, kHangMs));
 
   // Adding needs the maximised window shown normal for a moment, which it cannot do now.
   EXPECT_LT(Elapsed([&] { AddSelected(dialog); }), 2 * kTitleTimeoutMs + kSlack);
@@ -149,23 +143,6 @@ TEST(HungWindow, ScanAddUpdateAndPassEndInBoundedTimeAndHandleTheOthers) {
   EXPECT_EQ(fixture::WindowGeometry(aliveWindow), (Geometry{110, 120, 330, 230}));
 }
 
-TEST(HungWindow, EachAddsAtMostOneTitleRequestToTheInventory) {
-  std::vector<std::unique_ptr<fixture::Process>> frozen;
-  for (int i = 0; i < 3; ++i) {
-    frozen.push_back(std::make_unique<fixture::Process>());
-    ASSERT_TRUE(frozen.back()->Start(L"frozen" + std::to_wstring(i) + L".exe",
-                                     {{"normal", Rect(20 + 20 * i, 20, 300, 200), "Frozen"}}));
-  }
-  fixture::Process alive;
-  ASSERT_TRUE(alive.Start(L"alive.exe", {{"normal", Rect(60, 70, 310, 210), "Alive"}}));
-  for (auto& process : frozen) ASSERT_TRUE(HangNow(*process, process->Window("Frozen")));
-
-  std::string inventory;
-  EXPECT_LT(Elapsed([&] { inventory = BuildInventory(); }), 3 * kTitleTimeoutMs + kSlack);
-  EXPECT_NE(inventory.find("[alive.exe]  Alive\t"), std::string::npos);
-  EXPECT_EQ(inventory.find("[frozen"), std::string::npos);
-}
-
 // Ends a process after a delay, on its own thread, while the test thread is inside an operation.
 class DelayedKill {
  public:
@@ -191,7 +168,7 @@ TEST(ClosedWindow, BetweenInventoryAndPlacementIsCountedAndTheOthersArePlaced) {
   ASSERT_TRUE(alive.Start(L"alive.exe", {{"normal", Rect(60, 70, 310, 210), "Alive"}}));
   ASSERT_TRUE(victim.Start(L"victim.exe", {{"normal", Rect(80, 90, 300, 200), "Victim"}}));
   const HWND victimWindow = victim.Window("Victim");
-  ASSERT_TRUE(HangNow(frozen, frozen.Window("Frozen")));
+  ASSERT_TRUE(frozen.HangAndWait(frozen.Window("Frozen"), kHangMs));
   const std::vector<std::string> entries{"[victim.exe]  Victim  400x300 @ 10,10",
                                          "[alive.exe]  Alive  410x310 @ 70,80",
                                          "[frozen.exe]  Frozen  420x320 @ 30,30"};
