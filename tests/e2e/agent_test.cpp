@@ -512,7 +512,8 @@ TEST_F(Agent, FailedSaveKeepsTheListMarkedUnsaved) {
     const HBITMAP light = LightImage(z);
 
     HANDLE held = INVALID_HANDLE_VALUE;
-    EXPECT_TRUE(WriteBytes(ListPath(), "old"));
+    const std::string old = "old";  // anything but what the save writes
+    EXPECT_TRUE(WriteBytes(ListPath(), old));
     if (c.holdTarget) {
       held = CreateFileW(ListPath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
       ASSERT_NE(held, INVALID_HANDLE_VALUE);
@@ -524,14 +525,15 @@ TEST_F(Agent, FailedSaveKeepsTheListMarkedUnsaved) {
     EXPECT_TRUE(IsWindowEnabled(z.Control(IDC_SAVE)));
     EXPECT_EQ(LightImage(z), light);
     if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
-    EXPECT_NE(ReadBytes(ListPath()).substr(0, 1), " ");
+    EXPECT_EQ(ReadBytes(ListPath()), old);
 
     // Once the way is clear the same button saves.
     SetFileAttributesW(ListPath().c_str(), FILE_ATTRIBUTE_NORMAL);
     ASSERT_TRUE(z.Command(IDC_SAVE));
     EXPECT_FALSE(IsWindowVisible(z.Control(IDC_UNSAVED)));
     EXPECT_FALSE(IsWindowEnabled(z.Control(IDC_SAVE)));
-    EXPECT_EQ(ReadBytes(ListPath()).substr(0, 1), " ");
+    const std::string alpha = Entry("Alpha", fixture::WindowGeometry(programs.Window("Alpha")));
+    EXPECT_EQ(ReadBytes(ListPath()), RestoreListBytes({alpha}));
     ExpectCleanExit(z);
   }
 }

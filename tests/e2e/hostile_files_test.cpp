@@ -1,5 +1,5 @@
 // The real zembrit.exe started as the agent over damaged and hostile restore-list files: it starts,
-// answers, restores nothing to an impossible size, and exits normally.
+// answers, moves and sizes nothing, and exits normally.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -57,10 +57,12 @@ std::vector<HostileCase> Cases() {
   };
 }
 
-TEST(HostileRestoreListFile, AgentStartsAnswersNeverSizesAWindowToNothingAndExitsCleanly) {
+TEST(HostileRestoreListFile, AgentStartsAnswersLeavesTheWindowAsItWasAndExitsCleanly) {
+  const Geometry victimGeometry{100, 100, 300, 200};
   fixture::Process victim;
-  ASSERT_TRUE(victim.Start(L"victim.exe", {{"normal", fixture::Rect(100, 100, 300, 200), "Victim"}}));
+  ASSERT_TRUE(victim.Start(L"victim.exe", {{"normal", fixture::Rect(victimGeometry), "Victim"}}));
   const HWND window = victim.Window("Victim");
+  ASSERT_EQ(fixture::WindowGeometry(window), victimGeometry);
 
   for (const HostileCase& c : Cases()) {
     SCOPED_TRACE(c.name);
@@ -79,9 +81,7 @@ TEST(HostileRestoreListFile, AgentStartsAnswersNeverSizesAWindowToNothingAndExit
     EXPECT_TRUE(Answers(dialog, kTrayMessage, WM_LBUTTONUP, 10000)) << "left click";
     EXPECT_TRUE(Answers(dialog, WM_NULL, 0, 1000));
     ASSERT_TRUE(fixture::Synchronise(window));
-    const RECT r = fixture::WindowRect(window);
-    EXPECT_GT(r.right - r.left, 0);
-    EXPECT_GT(r.bottom - r.top, 0);
+    EXPECT_EQ(fixture::WindowGeometry(window), victimGeometry) << "no entry of these files may place it";
 
     ASSERT_TRUE(zembrit.Running());
     EXPECT_EQ(zembrit.ExitConfirmed(10000), 0u);

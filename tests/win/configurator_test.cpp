@@ -90,7 +90,7 @@ class ConfiguratorLife : public ::testing::Test {
     Configurator configurator = ConfiguratorBuild();
     g_dialog = configurator.dialog;
     ASSERT_NE(g_dialog, nullptr);
-    EXPECT_GT(LayerHoldings().records, 12);
+    EXPECT_EQ(LayerHoldings().records, 13) << "the dialog and its twelve controls";
     EXPECT_EQ(LayerHoldings().fonts, 3);
     g_started = GetTickCount();
     const UINT_PTR timer = SetTimer(nullptr, 0, kTick, ending);

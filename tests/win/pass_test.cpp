@@ -64,8 +64,8 @@ TEST(RestorePass, MalformedEntriesMoveNothingAndCountAsFailed) {
   HWND draft = editor.Window("Draft");
   const std::vector<std::string> entries{"", "editor.exe  Draft  640x480 @ 200,150", "[editor.exe]  Draft  0x0 @ 5,5"};
 
-  const std::string report = RestorePass(entries);
-  EXPECT_EQ(report.substr(0, report.find('|') + 1), "0,3|");
+  // The first two name no program: their lines in the failed list are empty.
+  EXPECT_EQ(RestorePass(entries), "0,3|- \r- \r- editor.exe");
 
   ASSERT_TRUE(fixture::Synchronise(draft));
   EXPECT_EQ(fixture::WindowGeometry(draft), (Geometry{50, 60, 300, 200}));
