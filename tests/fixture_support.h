@@ -4,9 +4,17 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "ui/layer/geometry.h"
+
+// Failed comparisons of geometries print as an entry would show them.
+inline void PrintTo(const Geometry& g, std::ostream* out) {
+  *out << g.width << "x" << g.height << " @ " << g.left << "," << g.top;
+}
 
 namespace fixture {
 
@@ -23,6 +31,7 @@ struct WindowSpec {
 inline RECT Rect(int left, int top, int width, int height) {
   return RECT{left, top, left + width, top + height};
 }
+inline RECT Rect(const Geometry& g) { return Rect(g.left, g.top, g.width, g.height); }
 
 inline std::wstring WidenAnsi(const std::string& text) {
   if (text.empty()) return std::wstring();
@@ -120,6 +129,12 @@ inline RECT WindowRect(HWND window) {
   RECT r{};
   GetWindowRect(window, &r);
   return r;
+}
+
+// The window's outer rectangle as it is now, in the terms of a restore entry.
+inline Geometry WindowGeometry(HWND window) {
+  const RECT r = WindowRect(window);
+  return Geometry{r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
 // The rectangle the window returns to from minimised or maximised, in screen coordinates when the

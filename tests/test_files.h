@@ -1,10 +1,14 @@
 #pragma once
 // Files as the tests see them from outside the program: the folder of the test binary, the
-// program's storage folder, whole files read and written, a folder removed with all it holds.
+// program's storage folder, whole files read and written, a folder removed with all it holds, and
+// the restore list the program writes.
 #include <windows.h>
 #include <shlobj.h>
 
 #include <string>
+#include <vector>
+
+#include "storage/restore_list.h"
 
 namespace testfiles {
 
@@ -68,6 +72,12 @@ inline bool WriteBytes(const std::wstring& path, const std::string& bytes) {
   WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
   CloseHandle(file);
   return written == bytes.size();
+}
+
+// The restore-list file the program writes for these entries on the screen of now.
+inline std::string RestoreListBytes(const std::vector<std::string>& entries) {
+  return ComposeRestoreListFile(GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN),
+                                entries);
 }
 
 }  // namespace testfiles

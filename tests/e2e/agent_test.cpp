@@ -11,13 +11,17 @@
 #include <vector>
 
 #include "fixture_support.h"
+#include "restore/entry.h"
+#include "storage/restore_list.h"
 #include "test_files.h"
+#include "ui/configurator/ids.h"
 #include "zembrit_driver.h"
 
 namespace {
 
-constexpr UINT kTrayMessage = 0x5F5;
 constexpr DWORD kWaitMs = 10000;
+// The text of a message box is its static control of ID -1.
+constexpr int kMessageBoxText = 0xFFFF;
 constexpr char kFixtureExe[] = "agentfix.exe";
 
 // ---------------------------------------------------------------------------------------------
@@ -44,21 +48,12 @@ ScreenSize VirtualScreen() {
   return {GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
 }
 
-std::string Line(int value) { return " " + std::to_string(value) + " \r\n"; }
-
-std::string Entry(const std::string& title, const RECT& r) {
-  return std::string("[") + kFixtureExe + "]  " + title + "  " + std::to_string(r.right - r.left) + "x" +
-         std::to_string(r.bottom - r.top) + " @ " + std::to_string(r.left) + "," + std::to_string(r.top);
-}
-
-std::string ListFile(ScreenSize screen, const std::vector<std::string>& entries) {
-  std::string bytes = Line(screen.width) + Line(screen.height) + Line(static_cast<int>(entries.size()));
-  for (const std::string& entry : entries) bytes += entry + "\r\n";
-  return bytes;
+std::string Entry(const std::string& title, const Geometry& geometry) {
+  return ComposeEntry(std::string("[") + kFixtureExe + "]  " + title, geometry);
 }
 
 void WriteList(ScreenSize screen, const std::vector<std::string>& entries) {
-  ASSERT_TRUE(WriteBytes(ListPath(), ListFile(screen, entries)));
+  ASSERT_TRUE(WriteBytes(ListPath(), ComposeRestoreListFile(screen.width, screen.height, entries)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -86,15 +81,6 @@ std::vector<HWND> WindowsOfClass(DWORD processId, const wchar_t* className) {
   for (HWND w : fixture::ProcessWindows(processId, false))
     if (ClassOf(w) == className) found.push_back(w);
   return found;
-}
-
-bool SameRect(const RECT& a, const RECT& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
-std::string Show(const RECT& r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) + "x" +
-         std::to_string(r.bottom - r.top);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -180,7 +166,7 @@ class Zembrit {
 
   // Tray menu Exit, answered Yes; returns the exit code.
   DWORD Exit() const {
-    PostMessageW(dialog_, WM_COMMAND, 202, 0);
+    PostMessageW(dialog_, WM_COMMAND, CMD_EXIT, 0);
     HWND box = WaitForBox();
     if (!box) return STILL_ACTIVE;
     PostMessageW(box, WM_COMMAND, IDYES, 0);
@@ -259,7 +245,7 @@ std::wstring ListItem(HWND list, int index) {
 
 // Selects in the full list every program of the fixture, as the user would before pressing Add.
 int SelectFixturePrograms(const Zembrit& z) {
-  const HWND list = z.Control(1003);
+  const HWND list = z.Control(IDC_FULL_LIST);
   const int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
   const std::wstring label = L"[" + fixture::WidenAnsi(kFixtureExe) + L"]";
   int selected = 0;
@@ -272,7 +258,7 @@ int SelectFixturePrograms(const Zembrit& z) {
 }
 
 HBITMAP LightImage(const Zembrit& z) {
-  return reinterpret_cast<HBITMAP>(SendMessageW(z.Control(1012), STM_GETIMAGE, IMAGE_BITMAP, 0));
+  return reinterpret_cast<HBITMAP>(SendMessageW(z.Control(IDC_LIGHT), STM_GETIMAGE, IMAGE_BITMAP, 0));
 }
 
 // The program exits cleanly through its tray menu and left no other box behind on the way.
@@ -295,7 +281,7 @@ TEST_F(Agent, StartsHiddenWithItsIconWhenAListIsSaved) {
   EXPECT_FALSE(z.DialogVisible());
   EXPECT_TRUE(z.IconPresent());
   EXPECT_TRUE(fixture::ProcessWindows(z.Id(), true).empty()) << "no visible window at all";
-  EXPECT_EQ(z.ControlText(1011), L"Save 1 window size and position");
+  EXPECT_EQ(z.ControlText(IDC_SAVE), L"Save 1 window size and position");
   ExpectCleanExit(z);
 }
 
@@ -304,8 +290,8 @@ TEST_F(Agent, StartsAsTheConfiguratorWithoutAList) {
   ASSERT_TRUE(z.Start());
   EXPECT_TRUE(z.DialogVisible());
   EXPECT_FALSE(z.IconPresent());
-  EXPECT_FALSE(IsWindowEnabled(z.Control(1011)));
-  EXPECT_EQ(z.ControlText(1011), L"Save 0 window size and position");
+  EXPECT_FALSE(IsWindowEnabled(z.Control(IDC_SAVE)));
+  EXPECT_EQ(z.ControlText(IDC_SAVE), L"Save 0 window size and position");
   ExpectCleanExit(z);
 }
 
@@ -318,19 +304,19 @@ TEST_F(Agent, SaveWritesTheListAndMinimiseHandsOverToTheAgent) {
   ASSERT_TRUE(z.Start());
   ASSERT_TRUE(z.DialogVisible());
   ASSERT_EQ(SelectFixturePrograms(z), 2);
-  ASSERT_TRUE(z.Command(1003));
-  EXPECT_TRUE(IsWindowEnabled(z.Control(1005)));
-  ASSERT_TRUE(z.Command(1005));
-  EXPECT_TRUE(IsWindowVisible(z.Control(1006)));
-  EXPECT_EQ(z.ControlText(1011), L"Save 2 windows sizes and positions");
-  ASSERT_TRUE(z.Command(1011));
+  ASSERT_TRUE(z.Command(IDC_FULL_LIST));
+  EXPECT_TRUE(IsWindowEnabled(z.Control(IDC_ADD)));
+  ASSERT_TRUE(z.Command(IDC_ADD));
+  EXPECT_TRUE(IsWindowVisible(z.Control(IDC_UNSAVED)));
+  EXPECT_EQ(z.ControlText(IDC_SAVE), L"Save 2 windows sizes and positions");
+  ASSERT_TRUE(z.Command(IDC_SAVE));
 
   const std::string expected =
-      ListFile(VirtualScreen(), {Entry("Alpha", fixture::WindowRect(programs.Window("Alpha"))),
-                                 Entry("Beta", fixture::WindowRect(programs.Window("Beta")))});
+      RestoreListBytes({Entry("Alpha", fixture::WindowGeometry(programs.Window("Alpha"))),
+                        Entry("Beta", fixture::WindowGeometry(programs.Window("Beta")))});
   EXPECT_EQ(ReadBytes(ListPath()), expected);
-  EXPECT_FALSE(IsWindowVisible(z.Control(1006)));
-  EXPECT_FALSE(IsWindowEnabled(z.Control(1011)));
+  EXPECT_FALSE(IsWindowVisible(z.Control(IDC_UNSAVED)));
+  EXPECT_FALSE(IsWindowEnabled(z.Control(IDC_SAVE)));
 
   ASSERT_TRUE(z.Send(WM_SYSCOMMAND, SC_MINIMIZE, 0));
   EXPECT_FALSE(z.DialogVisible());
@@ -340,9 +326,9 @@ TEST_F(Agent, SaveWritesTheListAndMinimiseHandsOverToTheAgent) {
 }
 
 TEST_F(Agent, LeftClickPutsWindowsBackAndKeepsMinimisedAndMaximised) {
-  const RECT normalSaved = fixture::Rect(70, 90, 420, 260);
-  const RECT minSaved = fixture::Rect(500, 110, 300, 220);
-  const RECT maxSaved = fixture::Rect(150, 400, 380, 240);
+  const Geometry normalSaved{70, 90, 420, 260};
+  const Geometry minSaved{500, 110, 300, 220};
+  const Geometry maxSaved{150, 400, 380, 240};
   fixture::Process programs;
   ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe),
                              {{"normal", fixture::Rect(300, 250, 500, 300), "Alpha"},
@@ -358,7 +344,7 @@ TEST_F(Agent, LeftClickPutsWindowsBackAndKeepsMinimisedAndMaximised) {
   const HWND beta = programs.Window("Beta");
   const HWND gamma = programs.Window("Gamma");
   for (HWND w : {alpha, beta, gamma}) ASSERT_TRUE(fixture::Synchronise(w));
-  EXPECT_TRUE(SameRect(fixture::WindowRect(alpha), normalSaved)) << Show(fixture::WindowRect(alpha));
+  EXPECT_EQ(fixture::WindowGeometry(alpha), normalSaved);
   EXPECT_FALSE(IsIconic(alpha) || IsZoomed(alpha));
   EXPECT_TRUE(IsIconic(beta));
   EXPECT_TRUE(IsZoomed(gamma));
@@ -373,16 +359,16 @@ TEST_F(Agent, LeftClickPutsWindowsBackAndKeepsMinimisedAndMaximised) {
     ShowWindow(w, SW_RESTORE);
     ASSERT_TRUE(fixture::Synchronise(w));
   }
-  EXPECT_TRUE(SameRect(fixture::WindowRect(beta), minSaved)) << Show(fixture::WindowRect(beta));
-  EXPECT_TRUE(SameRect(fixture::WindowRect(gamma), maxSaved)) << Show(fixture::WindowRect(gamma));
+  EXPECT_EQ(fixture::WindowGeometry(beta), minSaved);
+  EXPECT_EQ(fixture::WindowGeometry(gamma), maxSaved);
   ExpectCleanExit(z);
 }
 
 TEST_F(Agent, OtherScreenSizeOnlyWarnsUntilTheBalloonIsClicked) {
-  const RECT saved = fixture::Rect(90, 70, 400, 280);
-  const RECT away = fixture::Rect(500, 350, 300, 200);
+  const Geometry saved{90, 70, 400, 280};
+  const Geometry away{500, 350, 300, 200};
   fixture::Process programs;
-  ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe), {{"normal", away, "Alpha"}}));
+  ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe), {{"normal", fixture::Rect(away), "Alpha"}}));
   ScreenSize other = VirtualScreen();
   other.width += 100;
   WriteList(other, {Entry("Alpha", saved)});
@@ -392,27 +378,27 @@ TEST_F(Agent, OtherScreenSizeOnlyWarnsUntilTheBalloonIsClicked) {
 
   ASSERT_TRUE(z.Tray(WM_LBUTTONUP));
   ASSERT_TRUE(fixture::Synchronise(alpha));
-  EXPECT_TRUE(SameRect(fixture::WindowRect(alpha), away)) << Show(fixture::WindowRect(alpha));
+  EXPECT_EQ(fixture::WindowGeometry(alpha), away);
   EXPECT_TRUE(fixture::WaitUntil([] { return VisibleBalloon() != nullptr; }, kWaitMs));
   Sleep(300);
   EXPECT_TRUE(Screenshot("balloon_warning"));
 
   ASSERT_TRUE(z.Tray(NIN_BALLOONUSERCLICK));
   ASSERT_TRUE(fixture::Synchronise(alpha));
-  EXPECT_TRUE(SameRect(fixture::WindowRect(alpha), saved)) << Show(fixture::WindowRect(alpha));
+  EXPECT_EQ(fixture::WindowGeometry(alpha), saved);
   ExpectCleanExit(z);
 }
 
 TEST_F(Agent, BalloonClickWithTheSameScreenDoesNothing) {
-  const RECT away = fixture::Rect(500, 350, 300, 200);
+  const Geometry away{500, 350, 300, 200};
   fixture::Process programs;
-  ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe), {{"normal", away, "Alpha"}}));
-  WriteList(VirtualScreen(), {Entry("Alpha", fixture::Rect(90, 70, 400, 280))});
+  ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe), {{"normal", fixture::Rect(away), "Alpha"}}));
+  WriteList(VirtualScreen(), {Entry("Alpha", {90, 70, 400, 280})});
   Zembrit z;
   ASSERT_TRUE(z.Start());
   ASSERT_TRUE(z.Tray(NIN_BALLOONUSERCLICK));
   ASSERT_TRUE(fixture::Synchronise(programs.Window("Alpha")));
-  EXPECT_TRUE(SameRect(fixture::WindowRect(programs.Window("Alpha")), away));
+  EXPECT_EQ(fixture::WindowGeometry(programs.Window("Alpha")), away);
   ExpectCleanExit(z);
 }
 
@@ -423,25 +409,25 @@ TEST_F(Agent, LanguageMenuSwitchesToFrenchAndBack) {
   Zembrit z;
   ASSERT_TRUE(z.Start());
   ASSERT_EQ(SelectFixturePrograms(z), 1);
-  ASSERT_TRUE(z.Command(1005));
-  ASSERT_TRUE(IsWindowVisible(z.Control(1006)));
+  ASSERT_TRUE(z.Command(IDC_ADD));
+  ASSERT_TRUE(IsWindowVisible(z.Control(IDC_UNSAVED)));
   EXPECT_TRUE(Screenshot("configurator_en"));
 
-  ASSERT_TRUE(z.Command(204));
+  ASSERT_TRUE(z.Command(CMD_FRENCH));
   EXPECT_EQ(ReadBytes(MarkerPath()), "anticonstitutionnellement\r\n");
-  EXPECT_EQ(z.ControlText(1002), L"Liste compl\u00e8te des programmes avec une fen\u00eatre visible :");
-  EXPECT_EQ(z.ControlText(1006), L"Non sauv\u00e9");
-  EXPECT_EQ(z.ControlText(1007), L"Progs \u00e0 restaurer :");
-  EXPECT_EQ(z.ControlText(1011), L"Sauver les taille et position de 1 fen\u00eatre");
-  EXPECT_TRUE(IsWindowVisible(z.Control(1006)));
+  EXPECT_EQ(z.ControlText(IDC_FULL_CAPTION), L"Liste compl\u00e8te des programmes avec une fen\u00eatre visible :");
+  EXPECT_EQ(z.ControlText(IDC_UNSAVED), L"Non sauv\u00e9");
+  EXPECT_EQ(z.ControlText(IDC_RESTORE_CAPTION), L"Progs \u00e0 restaurer :");
+  EXPECT_EQ(z.ControlText(IDC_SAVE), L"Sauver les taille et position de 1 fen\u00eatre");
+  EXPECT_TRUE(IsWindowVisible(z.Control(IDC_UNSAVED)));
   EXPECT_TRUE(Screenshot("configurator_fr"));
 
-  ASSERT_TRUE(z.Command(203));
+  ASSERT_TRUE(z.Command(CMD_ENGLISH));
   EXPECT_FALSE(Exists(MarkerPath()));
-  EXPECT_EQ(z.ControlText(1002), L"Full list of programs with a visible window :");
-  EXPECT_EQ(z.ControlText(1006), L"Changes not saved");
-  EXPECT_EQ(z.ControlText(1007), L"Programs to restore :");
-  EXPECT_EQ(z.ControlText(1011), L"Save 1 window size and position");
+  EXPECT_EQ(z.ControlText(IDC_FULL_CAPTION), L"Full list of programs with a visible window :");
+  EXPECT_EQ(z.ControlText(IDC_UNSAVED), L"Changes not saved");
+  EXPECT_EQ(z.ControlText(IDC_RESTORE_CAPTION), L"Programs to restore :");
+  EXPECT_EQ(z.ControlText(IDC_SAVE), L"Save 1 window size and position");
   ExpectCleanExit(z);
 }
 
@@ -450,11 +436,11 @@ TEST_F(Agent, ExitAsksAndOnlyYesEndsTheProgram) {
   Zembrit z;
   ASSERT_TRUE(z.Start());
 
-  PostMessageW(z.Dialog(), WM_COMMAND, 202, 0);
+  PostMessageW(z.Dialog(), WM_COMMAND, CMD_EXIT, 0);
   HWND box = z.WaitForBox();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(TextOf(box), L"Exiting zembrit");
-  EXPECT_EQ(TextOf(GetDlgItem(box, 0xFFFF)), L"Are you sure you want to exit zembrit ?");
+  EXPECT_EQ(TextOf(GetDlgItem(box, kMessageBoxText)), L"Are you sure you want to exit zembrit ?");
   PostMessageW(box, WM_COMMAND, IDNO, 0);
   EXPECT_TRUE(fixture::WaitUntil([&] { return !IsWindow(box); }, kWaitMs));
   ASSERT_TRUE(z.Synchronise());
@@ -482,10 +468,10 @@ TEST_F(Agent, TrayMenuOpensAtTheIconAndConfigurationComesBack) {
   PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
   ASSERT_TRUE(fixture::WaitUntil([&] { return !IsWindowVisible(menu); }, kWaitMs));
 
-  ASSERT_TRUE(z.Command(201));
+  ASSERT_TRUE(z.Command(CMD_CONFIG));
   EXPECT_TRUE(z.DialogVisible());
   EXPECT_FALSE(z.IconPresent());
-  EXPECT_FALSE(IsWindowEnabled(z.Control(1005)));
+  EXPECT_FALSE(IsWindowEnabled(z.Control(IDC_ADD)));
   ExpectCleanExit(z);
 }
 
@@ -501,7 +487,7 @@ TEST_F(Agent, TaskbarCreatedPutsTheIconBackOnlyInAgentMode) {
   ASSERT_TRUE(z.Send(taskbarCreated, 0, 0));
   EXPECT_TRUE(z.IconPresent());
 
-  ASSERT_TRUE(z.Command(201));
+  ASSERT_TRUE(z.Command(CMD_CONFIG));
   ASSERT_FALSE(z.IconPresent());
   ASSERT_TRUE(z.Send(taskbarCreated, 0, 0));
   EXPECT_FALSE(z.IconPresent());
@@ -522,30 +508,32 @@ TEST_F(Agent, FailedSaveKeepsTheListMarkedUnsaved) {
     Zembrit z;
     ASSERT_TRUE(z.Start());
     ASSERT_EQ(SelectFixturePrograms(z), 1);
-    ASSERT_TRUE(z.Command(1005));
+    ASSERT_TRUE(z.Command(IDC_ADD));
     const HBITMAP light = LightImage(z);
 
     HANDLE held = INVALID_HANDLE_VALUE;
-    EXPECT_TRUE(WriteBytes(ListPath(), "old"));
+    const std::string old = "old";  // anything but what the save writes
+    EXPECT_TRUE(WriteBytes(ListPath(), old));
     if (c.holdTarget) {
       held = CreateFileW(ListPath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
       ASSERT_NE(held, INVALID_HANDLE_VALUE);
     } else {
       ASSERT_TRUE(SetFileAttributesW(ListPath().c_str(), FILE_ATTRIBUTE_READONLY));
     }
-    ASSERT_TRUE(z.Command(1011));
-    EXPECT_TRUE(IsWindowVisible(z.Control(1006)));
-    EXPECT_TRUE(IsWindowEnabled(z.Control(1011)));
+    ASSERT_TRUE(z.Command(IDC_SAVE));
+    EXPECT_TRUE(IsWindowVisible(z.Control(IDC_UNSAVED)));
+    EXPECT_TRUE(IsWindowEnabled(z.Control(IDC_SAVE)));
     EXPECT_EQ(LightImage(z), light);
     if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
-    EXPECT_NE(ReadBytes(ListPath()).substr(0, 1), " ");
+    EXPECT_EQ(ReadBytes(ListPath()), old);
 
     // Once the way is clear the same button saves.
     SetFileAttributesW(ListPath().c_str(), FILE_ATTRIBUTE_NORMAL);
-    ASSERT_TRUE(z.Command(1011));
-    EXPECT_FALSE(IsWindowVisible(z.Control(1006)));
-    EXPECT_FALSE(IsWindowEnabled(z.Control(1011)));
-    EXPECT_EQ(ReadBytes(ListPath()).substr(0, 1), " ");
+    ASSERT_TRUE(z.Command(IDC_SAVE));
+    EXPECT_FALSE(IsWindowVisible(z.Control(IDC_UNSAVED)));
+    EXPECT_FALSE(IsWindowEnabled(z.Control(IDC_SAVE)));
+    const std::string alpha = Entry("Alpha", fixture::WindowGeometry(programs.Window("Alpha")));
+    EXPECT_EQ(ReadBytes(ListPath()), RestoreListBytes({alpha}));
     ExpectCleanExit(z);
   }
 }
@@ -556,10 +544,10 @@ TEST_F(Agent, FrenchThatCannotBeWrittenLeavesTheTextsEnglish) {
   // A file in place of the storage folder: the marker has nowhere to go.
   RemoveTree(StorageFolder());
   EXPECT_TRUE(WriteBytes(StorageFolder(), ""));
-  EXPECT_TRUE(z.Command(204));
+  EXPECT_TRUE(z.Command(CMD_FRENCH));
   EXPECT_FALSE(Exists(MarkerPath()));
-  EXPECT_EQ(z.ControlText(1007), L"Programs to restore :");
-  EXPECT_EQ(z.ControlText(1011), L"Save 0 window size and position");
+  EXPECT_EQ(z.ControlText(IDC_RESTORE_CAPTION), L"Programs to restore :");
+  EXPECT_EQ(z.ControlText(IDC_SAVE), L"Save 0 window size and position");
   ExpectCleanExit(z);
   EXPECT_TRUE(DeleteFileW(StorageFolder().c_str()));
 }
@@ -568,7 +556,7 @@ TEST_F(Agent, FrenchThatCannotBeWrittenLeavesTheTextsEnglish) {
 TEST_F(Agent, DISABLED_RealClickOnTheIcon) {
   wchar_t request[MAX_PATH] = {};
   ASSERT_GT(GetEnvironmentVariableW(L"ZEMBRIT_CLICK_REQUEST", request, MAX_PATH), 0u);
-  const RECT saved = fixture::Rect(90, 70, 400, 280);
+  const Geometry saved{90, 70, 400, 280};
   fixture::Process programs;
   ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe), {{"normal", fixture::Rect(500, 350, 300, 200), "Alpha"}}));
   WriteList(VirtualScreen(), {Entry("Alpha", saved)});
@@ -595,8 +583,8 @@ TEST_F(Agent, DISABLED_RealClickOnTheIcon) {
 
   const HWND alpha = programs.Window("Alpha");
   EXPECT_TRUE(fixture::WaitUntil(
-      [&] { return fixture::Synchronise(alpha) && SameRect(fixture::WindowRect(alpha), saved); }, 20000))
-      << Show(fixture::WindowRect(alpha));
+      [&] { return fixture::Synchronise(alpha) && fixture::WindowGeometry(alpha) == saved; }, 20000))
+      << ::testing::PrintToString(fixture::WindowGeometry(alpha));
   ExpectCleanExit(z);
 }
 }  // namespace

@@ -11,11 +11,15 @@
 
 #include "e2e/zembrit_driver.h"
 #include "fixture_support.h"
+#include "ui/configurator/ids.h"
 
 namespace {
 
 using fixture::Rect;
 using zdriver::Zembrit;
+
+constexpr DWORD kShown = WS_CHILD | WS_VISIBLE;
+constexpr DWORD kListStyle = kShown | WS_VSCROLL | WS_TABSTOP | LBS_EXTENDEDSEL | LBS_SORT | LBS_NOTIFY;
 
 const char kNotepad[] = "[notepad.exe]  Untitled";
 const char kCalc[] = "[calc.exe]  Calculator";
@@ -36,7 +40,7 @@ RECT ClientRectIn(HWND dialog, HWND control) {
 int ReferenceListHeight() {
   HWND parent = CreateWindowExW(0, L"STATIC", L"reference", WS_POPUP, 0, 0, 418, 274, nullptr, nullptr,
                                 nullptr, nullptr);
-  HWND list = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", nullptr, 0x50210803, 2, 16, 364, 100, parent,
+  HWND list = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", nullptr, kListStyle, 2, 16, 364, 100, parent,
                               nullptr, nullptr, nullptr);
   HDC dc = GetDC(list);
   const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
@@ -82,7 +86,8 @@ TEST_F(Configurator, FirstStartShowsTheLayoutAndClosingEndsTheProgram) {
   EXPECT_EQ(client.right, 418);
   EXPECT_EQ(client.bottom, 274);
   const DWORD dialogStyle = static_cast<DWORD>(GetWindowLongW(dialog, GWL_STYLE));
-  EXPECT_EQ(dialogStyle & 0xFFFF, 0x0854u) << Hex(dialogStyle);
+  EXPECT_EQ(LOWORD(dialogStyle), DS_CENTER | DS_SETFONT | DS_NOFAILCREATE | DS_3DLOOK)
+      << Hex(dialogStyle);
   EXPECT_EQ(dialogStyle & (WS_SYSMENU | WS_MINIMIZEBOX | WS_CAPTION | WS_POPUP | WS_CHILD | WS_MAXIMIZEBOX |
                            WS_THICKFRAME),
             static_cast<DWORD>(WS_SYSMENU | WS_MINIMIZEBOX | WS_CAPTION))
@@ -97,18 +102,18 @@ TEST_F(Configurator, FirstStartShowsTheLayoutAndClosingEndsTheProgram) {
   // does, it does the same to a list box made here the same way with the dialog's font.
   const int listHeight = ReferenceListHeight();
   const Layout expected[] = {
-      {1001, 384, 0, 24, 24, 0x5000010E, 0},
-      {1002, 2, 0, 360, 16, 0x50000000, 0},
-      {1003, 2, 16, 364, listHeight, 0x50210803, WS_EX_CLIENTEDGE},
-      {1004, 368, 40, 48, 48, 0x50010080, 0},
-      {1005, 144, 111, 72, 24, 0x58010080, 0},
-      {1006, 224, 118, 144, 18, 0x40000000, 0},
-      {1007, 2, 120, 126, 16, 0x50000000, 0},
-      {1008, 2, 136, 364, listHeight, 0x50210803, WS_EX_CLIENTEDGE},
-      {1009, 368, 136, 48, 48, 0x58010080, 0},
-      {1010, 368, 184, 48, 48, 0x58010080, 0},
-      {1012, 9, 238, 10, 28, 0x5000010E, 0},
-      {1011, 26, 237, 380, 30, 0x58010000, 0},
+      {IDC_LANG_IMAGE, 384, 0, 24, 24, kShown | SS_NOTIFY | SS_BITMAP, 0},
+      {IDC_FULL_CAPTION, 2, 0, 360, 16, kShown, 0},
+      {IDC_FULL_LIST, 2, 16, 364, listHeight, kListStyle, WS_EX_CLIENTEDGE},
+      {IDC_SCAN, 368, 40, 48, 48, kShown | WS_TABSTOP | BS_BITMAP, 0},
+      {IDC_ADD, 144, 111, 72, 24, kShown | WS_DISABLED | WS_TABSTOP | BS_BITMAP, 0},
+      {IDC_UNSAVED, 224, 118, 144, 18, WS_CHILD, 0},
+      {IDC_RESTORE_CAPTION, 2, 120, 126, 16, kShown, 0},
+      {IDC_RESTORE_LIST, 2, 136, 364, listHeight, kListStyle, WS_EX_CLIENTEDGE},
+      {IDC_UPDATE, 368, 136, 48, 48, kShown | WS_DISABLED | WS_TABSTOP | BS_BITMAP, 0},
+      {IDC_REMOVE, 368, 184, 48, 48, kShown | WS_DISABLED | WS_TABSTOP | BS_BITMAP, 0},
+      {IDC_LIGHT, 9, 238, 10, 28, kShown | SS_NOTIFY | SS_BITMAP, 0},
+      {IDC_SAVE, 26, 237, 380, 30, kShown | WS_DISABLED | WS_TABSTOP | BS_PUSHBUTTON, 0},
   };
   HWND child = GetWindow(dialog, GW_CHILD);
   for (const Layout& c : expected) {
@@ -121,22 +126,24 @@ TEST_F(Configurator, FirstStartShowsTheLayoutAndClosingEndsTheProgram) {
     EXPECT_EQ(r.right - r.left, c.width);
     EXPECT_EQ(r.bottom - r.top, c.height);
     // A list box hides its scroll bar while its items fit, and the style then loses WS_VSCROLL.
-    const DWORD shown = c.id == 1003 || c.id == 1008 ? ~static_cast<DWORD>(WS_VSCROLL) : ~0u;
+    const bool list = c.id == IDC_FULL_LIST || c.id == IDC_RESTORE_LIST;
+    const DWORD shown = list ? ~static_cast<DWORD>(WS_VSCROLL) : ~0u;
     EXPECT_EQ(Hex(static_cast<DWORD>(GetWindowLongW(zembrit_.Control(c.id), GWL_STYLE)) & shown),
               Hex(c.style & shown));
     EXPECT_EQ(Hex(static_cast<DWORD>(GetWindowLongW(zembrit_.Control(c.id), GWL_EXSTYLE))), Hex(c.exStyle));
     child = GetWindow(child, GW_HWNDNEXT);
   }
   EXPECT_EQ(child, nullptr) << "twelve controls";
-  EXPECT_EQ(zembrit_.Text(1002), "Full list of programs with a visible window :");
-  EXPECT_EQ(zembrit_.Text(1007), "Programs to restore :");
-  EXPECT_EQ(zembrit_.Text(1011), "Save 0 window size and position");
-  EXPECT_TRUE(zembrit_.ListTexts(1008).empty());
-  const std::vector<std::string> full = zembrit_.ListTexts(1003);
-  EXPECT_NE(zembrit_.FindItem(1003, kNotepad), 0);
-  EXPECT_NE(zembrit_.FindItem(1003, kCalc), 0);
+  EXPECT_EQ(zembrit_.Text(IDC_FULL_CAPTION), "Full list of programs with a visible window :");
+  EXPECT_EQ(zembrit_.Text(IDC_RESTORE_CAPTION), "Programs to restore :");
+  EXPECT_EQ(zembrit_.Text(IDC_SAVE), "Save 0 window size and position");
+  EXPECT_TRUE(zembrit_.ListTexts(IDC_RESTORE_LIST).empty());
+  const std::vector<std::string> full = zembrit_.ListTexts(IDC_FULL_LIST);
+  EXPECT_NE(zembrit_.FindItem(IDC_FULL_LIST, kNotepad), 0);
+  EXPECT_NE(zembrit_.FindItem(IDC_FULL_LIST, kCalc), 0);
   for (const std::string& label : full) EXPECT_EQ(label.find("zembrit"), std::string::npos) << label;
-  for (int n = 1; n <= static_cast<int>(full.size()); ++n) EXPECT_FALSE(zembrit_.Selected(1003, n));
+  for (int n = 1; n <= static_cast<int>(full.size()); ++n)
+    EXPECT_FALSE(zembrit_.Selected(IDC_FULL_LIST, n));
 
   zembrit_.SysCommand(SC_CLOSE);
   EXPECT_EQ(zembrit_.WaitExit(10000), 0u);
@@ -144,54 +151,55 @@ TEST_F(Configurator, FirstStartShowsTheLayoutAndClosingEndsTheProgram) {
 }
 
 TEST_F(Configurator, ScanAddUpdateRemoveSaveThenTheAgentExits) {
-  ASSERT_TRUE(zembrit_.Command(1004));
-  ASSERT_TRUE(zembrit_.Enabled(1004)) << "scan gives its button back";
+  ASSERT_TRUE(zembrit_.Command(IDC_SCAN));
+  ASSERT_TRUE(zembrit_.Enabled(IDC_SCAN)) << "scan gives its button back";
   ASSERT_TRUE(IsWindowVisible(zembrit_.Dialog()));
-  for (const std::string& label : zembrit_.ListTexts(1003))
+  for (const std::string& label : zembrit_.ListTexts(IDC_FULL_LIST))
     EXPECT_EQ(label.find("zembrit"), std::string::npos) << "its own shown dialog is left out: " << label;
-  const int notepadItem = zembrit_.FindItem(1003, kNotepad);
-  const int calcItem = zembrit_.FindItem(1003, kCalc);
+  const int notepadItem = zembrit_.FindItem(IDC_FULL_LIST, kNotepad);
+  const int calcItem = zembrit_.FindItem(IDC_FULL_LIST, kCalc);
   ASSERT_NE(notepadItem, 0);
   ASSERT_NE(calcItem, 0);
-  EXPECT_FALSE(zembrit_.Enabled(1005));
-  ASSERT_TRUE(zembrit_.Select(1003, notepadItem));
-  ASSERT_TRUE(zembrit_.Select(1003, calcItem));
-  EXPECT_TRUE(zembrit_.Enabled(1005));
+  EXPECT_FALSE(zembrit_.Enabled(IDC_ADD));
+  ASSERT_TRUE(zembrit_.Select(IDC_FULL_LIST, notepadItem));
+  ASSERT_TRUE(zembrit_.Select(IDC_FULL_LIST, calcItem));
+  EXPECT_TRUE(zembrit_.Enabled(IDC_ADD));
 
-  ASSERT_TRUE(zembrit_.Command(1005));
-  EXPECT_EQ(zembrit_.ListTexts(1008), (std::vector<std::string>{zdriver::EntryFor(kCalc, CalcWindow()),
-                                                                zdriver::EntryFor(kNotepad, NotepadWindow())}));
-  EXPECT_EQ(zembrit_.ListTexts(1008)[1], "[notepad.exe]  Untitled  800x600 @ 10,20");
-  EXPECT_TRUE(zembrit_.Visible(1006));
-  EXPECT_TRUE(zembrit_.Enabled(1011));
-  EXPECT_EQ(zembrit_.Text(1011), "Save 2 windows sizes and positions");
+  ASSERT_TRUE(zembrit_.Command(IDC_ADD));
+  EXPECT_EQ(zembrit_.ListTexts(IDC_RESTORE_LIST),
+            (std::vector<std::string>{zdriver::EntryFor(kCalc, CalcWindow()),
+                                      zdriver::EntryFor(kNotepad, NotepadWindow())}));
+  EXPECT_EQ(zembrit_.ListTexts(IDC_RESTORE_LIST)[1], "[notepad.exe]  Untitled  800x600 @ 10,20");
+  EXPECT_TRUE(zembrit_.Visible(IDC_UNSAVED));
+  EXPECT_TRUE(zembrit_.Enabled(IDC_SAVE));
+  EXPECT_EQ(zembrit_.Text(IDC_SAVE), "Save 2 windows sizes and positions");
 
   // Update the Notepad entry after the window moved.
   SetWindowPos(NotepadWindow(), nullptr, 100, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   ASSERT_TRUE(fixture::Synchronise(NotepadWindow()));
-  EXPECT_FALSE(zembrit_.Enabled(1009));
-  ASSERT_TRUE(zembrit_.Select(1008, 2));
-  EXPECT_TRUE(zembrit_.Enabled(1009));
-  EXPECT_TRUE(zembrit_.Enabled(1010));
-  ASSERT_TRUE(zembrit_.Command(1009));
-  EXPECT_EQ(zembrit_.ListTexts(1008)[1], "[notepad.exe]  Untitled  800x600 @ 100,50");
-  EXPECT_TRUE(zembrit_.Selected(1008, 2));
-  EXPECT_TRUE(zembrit_.Enabled(1009)) << "update gives its button back";
+  EXPECT_FALSE(zembrit_.Enabled(IDC_UPDATE));
+  ASSERT_TRUE(zembrit_.Select(IDC_RESTORE_LIST, 2));
+  EXPECT_TRUE(zembrit_.Enabled(IDC_UPDATE));
+  EXPECT_TRUE(zembrit_.Enabled(IDC_REMOVE));
+  ASSERT_TRUE(zembrit_.Command(IDC_UPDATE));
+  EXPECT_EQ(zembrit_.ListTexts(IDC_RESTORE_LIST)[1], "[notepad.exe]  Untitled  800x600 @ 100,50");
+  EXPECT_TRUE(zembrit_.Selected(IDC_RESTORE_LIST, 2));
+  EXPECT_TRUE(zembrit_.Enabled(IDC_UPDATE)) << "update gives its button back";
 
   // Remove the Calculator entry.
-  ASSERT_TRUE(zembrit_.Select(1008, 0, false));
-  ASSERT_TRUE(zembrit_.Select(1008, 1));
-  ASSERT_TRUE(zembrit_.Command(1010));
+  ASSERT_TRUE(zembrit_.Select(IDC_RESTORE_LIST, 0, false));
+  ASSERT_TRUE(zembrit_.Select(IDC_RESTORE_LIST, 1));
+  ASSERT_TRUE(zembrit_.Command(IDC_REMOVE));
   const std::string kept = "[notepad.exe]  Untitled  800x600 @ 100,50";
-  EXPECT_EQ(zembrit_.ListTexts(1008), std::vector<std::string>{kept});
-  EXPECT_FALSE(zembrit_.Enabled(1009));
-  EXPECT_FALSE(zembrit_.Enabled(1010));
-  EXPECT_EQ(zembrit_.Text(1011), "Save 1 window size and position");
+  EXPECT_EQ(zembrit_.ListTexts(IDC_RESTORE_LIST), std::vector<std::string>{kept});
+  EXPECT_FALSE(zembrit_.Enabled(IDC_UPDATE));
+  EXPECT_FALSE(zembrit_.Enabled(IDC_REMOVE));
+  EXPECT_EQ(zembrit_.Text(IDC_SAVE), "Save 1 window size and position");
 
-  ASSERT_TRUE(zembrit_.Command(1011));
+  ASSERT_TRUE(zembrit_.Command(IDC_SAVE));
   EXPECT_EQ(zdriver::ReadBytes(zdriver::RestoreListPath()), zdriver::RestoreListBytes({kept}));
-  EXPECT_FALSE(zembrit_.Visible(1006));
-  EXPECT_FALSE(zembrit_.Enabled(1011));
+  EXPECT_FALSE(zembrit_.Visible(IDC_UNSAVED));
+  EXPECT_FALSE(zembrit_.Enabled(IDC_SAVE));
 
   // With a saved list, closing hands over to the agent: hidden, still running.
   ASSERT_TRUE(zembrit_.SysCommand(SC_CLOSE));

@@ -52,11 +52,10 @@ TEST(Guard, FirstStartProceedsAndCreatesTheStorageFolder) {
   {
     zdriver::Zembrit first;
     ASSERT_TRUE(first.Start());
-    for (int i = 0; i < 200 && !Exists(StorageFolder()); ++i) Sleep(50);
-    EXPECT_TRUE(Exists(StorageFolder()));
-    // With the configurator in place the process keeps running; it is ended when it goes out of scope.
-    const DWORD code = first.WaitExit(2000);
-    if (code != STILL_ACTIVE) EXPECT_EQ(code, 0u);
+    EXPECT_TRUE(fixture::WaitUntil([] { return Exists(StorageFolder()); }, 10000));
+    // Without a list the configurator waits for the user: the process keeps running until it is ended
+    // when it goes out of scope.
+    EXPECT_EQ(first.WaitExit(2000), static_cast<DWORD>(STILL_ACTIVE));
   }
   RemoveTree(StorageFolder());
 }

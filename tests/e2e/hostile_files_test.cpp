@@ -1,5 +1,5 @@
 // The real zembrit.exe started as the agent over damaged and hostile restore-list files: it starts,
-// answers, restores nothing to an impossible size, and exits normally.
+// answers, moves and sizes nothing, and exits normally.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -7,20 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "storage/lines.h"
+#include "ui/configurator/ids.h"
 #include "zembrit_driver.h"
 
 namespace {
-
-constexpr UINT kTrayMessage = 0x5F5;
 
 bool Answers(HWND window, UINT message, LPARAM lParam, UINT timeoutMs) {
   DWORD_PTR result = 0;
   return SendMessageTimeoutW(window, message, 0, lParam, SMTO_NORMAL, timeoutMs, &result) != 0;
 }
 
+// The program's own lines for this screen: a click then restores from what follows them instead of
+// only warning.
 std::string ScreenLines() {
-  return zdriver::NumberLine(GetSystemMetrics(SM_CXVIRTUALSCREEN)) +
-         zdriver::NumberLine(GetSystemMetrics(SM_CYVIRTUALSCREEN));
+  return NumberLine(GetSystemMetrics(SM_CXVIRTUALSCREEN)) + NumberLine(GetSystemMetrics(SM_CYVIRTUALSCREEN));
 }
 
 struct HostileCase {
@@ -28,6 +29,7 @@ struct HostileCase {
   std::string bytes;
 };
 
+// Written by hand on purpose: no save of the program gives these counts, line ends or entries.
 std::vector<HostileCase> Cases() {
   const std::string screen = ScreenLines();
   const std::string impossible = "[victim.exe]  Victim  0x0 @ 5,5\r\n[victim.exe]  Victim  -50x-60 @ 5,5\r\n";
@@ -55,10 +57,12 @@ std::vector<HostileCase> Cases() {
   };
 }
 
-TEST(HostileRestoreListFile, AgentStartsAnswersNeverSizesAWindowToNothingAndExitsCleanly) {
+TEST(HostileRestoreListFile, AgentStartsAnswersLeavesTheWindowAsItWasAndExitsCleanly) {
+  const Geometry victimGeometry{100, 100, 300, 200};
   fixture::Process victim;
-  ASSERT_TRUE(victim.Start(L"victim.exe", {{"normal", fixture::Rect(100, 100, 300, 200), "Victim"}}));
+  ASSERT_TRUE(victim.Start(L"victim.exe", {{"normal", fixture::Rect(victimGeometry), "Victim"}}));
   const HWND window = victim.Window("Victim");
+  ASSERT_EQ(fixture::WindowGeometry(window), victimGeometry);
 
   for (const HostileCase& c : Cases()) {
     SCOPED_TRACE(c.name);
@@ -77,9 +81,7 @@ TEST(HostileRestoreListFile, AgentStartsAnswersNeverSizesAWindowToNothingAndExit
     EXPECT_TRUE(Answers(dialog, kTrayMessage, WM_LBUTTONUP, 10000)) << "left click";
     EXPECT_TRUE(Answers(dialog, WM_NULL, 0, 1000));
     ASSERT_TRUE(fixture::Synchronise(window));
-    const RECT r = fixture::WindowRect(window);
-    EXPECT_GT(r.right - r.left, 0);
-    EXPECT_GT(r.bottom - r.top, 0);
+    EXPECT_EQ(fixture::WindowGeometry(window), victimGeometry) << "no entry of these files may place it";
 
     ASSERT_TRUE(zembrit.Running());
     EXPECT_EQ(zembrit.ExitConfirmed(10000), 0u);

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "fixture_support.h"
+#include "restore/entry.h"
 #include "test_files.h"
+#include "ui/configurator/ids.h"
 
 namespace zdriver {
 
@@ -20,30 +22,15 @@ using testfiles::BinaryFolder;
 using testfiles::Exists;
 using testfiles::ReadBytes;
 using testfiles::RemoveTree;
+using testfiles::RestoreListBytes;
 using testfiles::StorageFolder;
 using testfiles::WriteBytes;
 
 inline std::wstring RestoreListPath() { return StorageFolder() + L"\\zembrit.cfg"; }
 
-// A number as the program's files hold it: " 412 " + CR LF, "-8 " + CR LF.
-inline std::string NumberLine(int value) {
-  return (value < 0 ? "" : " ") + std::to_string(value) + " \r\n";
-}
-
-// The restore-list file the program writes for these entries on the current screen.
-inline std::string RestoreListBytes(const std::vector<std::string>& entries) {
-  std::string bytes = NumberLine(GetSystemMetrics(SM_CXVIRTUALSCREEN)) +
-                      NumberLine(GetSystemMetrics(SM_CYVIRTUALSCREEN)) +
-                      NumberLine(static_cast<int>(entries.size()));
-  for (const std::string& entry : entries) bytes += entry + "\r\n";
-  return bytes;
-}
-
-// "label  WIDTHxHEIGHT @ LEFT,TOP" from the window's rectangle as it is now.
+// The entry the program records for the window as it is now.
 inline std::string EntryFor(const std::string& label, HWND window) {
-  const RECT r = fixture::WindowRect(window);
-  return label + "  " + std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) + " @ " +
-         std::to_string(r.left) + "," + std::to_string(r.top);
+  return ComposeEntry(label, fixture::WindowGeometry(window));
 }
 
 inline std::string NarrowAnsi(const std::wstring& text) {
@@ -179,7 +166,7 @@ class Zembrit {
 
   // Exit from the tray menu, confirmed with Yes. Returns the exit code (STILL_ACTIVE if it did not end).
   DWORD ExitConfirmed(DWORD timeoutMs = kFindTimeoutMs) {
-    PostCommand(202);
+    PostCommand(CMD_EXIT);
     HWND box = MessageBoxTitled("Exiting zembrit", timeoutMs);
     if (!box) return STILL_ACTIVE;
     PostMessageW(box, WM_COMMAND, IDYES, 0);

@@ -80,15 +80,21 @@ TEST(ParseRestoreListFile, ReadsDamagedAndHandEditedFiles) {
   }
 }
 
+// Whatever the count line says, the load reads at most kMaxRestoreEntries entries, the missing ones
+// as empty texts.
 TEST(ParseRestoreListFile, HugeCountIsBounded) {
-  const RestoreListFile file = ParseRestoreListFile(" 1 \r\n 1 \r\n 2147483647 \r\na\r\n");
-  EXPECT_EQ(file.count, 2147483647);
-  ASSERT_EQ(file.entries.size(), static_cast<size_t>(kMaxRestoreEntries));
-  EXPECT_EQ(file.entries.front(), "a");
-  EXPECT_EQ(file.entries.back(), "");
+  const std::string header = " 1920 \r\n 1080 \r\n";
+  const RestoreListFile huge = ParseRestoreListFile(
+      header + " 2147483647 \r\n[a.exe]  t  1x1 @ 0,0\r\n[b.exe]  u  2x2 @ 1,1\r\n");
+  EXPECT_EQ(huge.count, std::numeric_limits<int32_t>::max());
+  ASSERT_EQ(huge.entries.size(), static_cast<size_t>(kMaxRestoreEntries));
+  EXPECT_EQ(huge.entries[0], "[a.exe]  t  1x1 @ 0,0");
+  EXPECT_EQ(huge.entries[1], "[b.exe]  u  2x2 @ 1,1");
+  EXPECT_EQ(huge.entries[2], "");
+  EXPECT_EQ(huge.entries.back(), "");
 
   const RestoreListFile atBound =
-      ParseRestoreListFile(" 1 \r\n 1 \r\n " + std::to_string(kMaxRestoreEntries) + " \r\n");
+      ParseRestoreListFile(header + " " + std::to_string(kMaxRestoreEntries) + " \r\n");
   EXPECT_EQ(atBound.entries.size(), static_cast<size_t>(kMaxRestoreEntries));
 }
 
@@ -97,31 +103,35 @@ TEST(ParseRestoreListFile, HugeCountIsBounded) {
 TEST(ParseRestoreListFile, HostileFilesLoadBounded) {
   const std::string header = " 1920 \r\n 1080 \r\n";
 
-  const RestoreListFile huge = ParseRestoreListFile(
-      header + " 2147483647 \r\n[a.exe]  t  1x1 @ 0,0\r\n[b.exe]  u  2x2 @ 1,1\r\n");
-  EXPECT_EQ(huge.count, std::numeric_limits<int32_t>::max());
-  ASSERT_EQ(huge.entries.size(), static_cast<size_t>(kMaxRestoreEntries));
-  EXPECT_EQ(huge.entries[0], "[a.exe]  t  1x1 @ 0,0");
-  EXPECT_EQ(huge.entries[1], "[b.exe]  u  2x2 @ 1,1");
-  EXPECT_EQ(huge.entries[2], "");
-
-  for (const char* count : {"-1", "-2147483648", "-99999999999999999999", "-1e300"}) {
+  const struct {
+    const char* line;
+    int32_t count;
+  } negatives[] = {
+      {"-1", -1},
+      {"-2147483648", std::numeric_limits<int32_t>::min()},
+      {"-99999999999999999999", std::numeric_limits<int32_t>::min()},
+      {"-1e300", std::numeric_limits<int32_t>::min()},
+  };
+  for (const auto& c : negatives) {
+    SCOPED_TRACE(c.line);
     const RestoreListFile negative =
-        ParseRestoreListFile(header + count + " \r\n[a.exe]  t  1x1 @ 0,0\r\n");
-    EXPECT_LT(negative.count, 0) << count;
-    EXPECT_TRUE(negative.entries.empty()) << count;
+        ParseRestoreListFile(header + c.line + " \r\n[a.exe]  t  1x1 @ 0,0\r\n");
+    EXPECT_EQ(negative.count, c.count);
+    EXPECT_TRUE(negative.entries.empty());
   }
 
   std::mt19937 random(20240611);
   std::string garbage(1 << 16, '\0');
   for (char& c : garbage) c = static_cast<char>(random());
-  for (const std::string& bytes : {garbage, header + " 4096 \r\n" + garbage}) {
+  const std::string counted = header + " 4096 \r\n" + garbage;
+  for (const std::string& bytes : {garbage, counted}) {
     const RestoreListFile file = ParseRestoreListFile(bytes);
     EXPECT_LE(file.entries.size(), static_cast<size_t>(kMaxRestoreEntries));
     for (const std::string& entry : file.entries) {
       EXPECT_EQ(entry.find_first_of("\r\x1a"), std::string::npos);
     }
   }
+  EXPECT_EQ(ParseRestoreListFile(counted).entries.size(), 4096u) << "a count within the bound is kept";
 
   const std::string tenMegabytes(10 << 20, '9');
   const RestoreListFile oneLine = ParseRestoreListFile(tenMegabytes);

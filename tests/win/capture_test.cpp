@@ -10,8 +10,6 @@ namespace {
 
 using fixture::Rect;
 
-Geometry GeometryOf(const RECT& r) { return Geometry{r.left, r.top, r.right - r.left, r.bottom - r.top}; }
-
 bool InState(HWND window, const std::string& state) {
   if (state == "min") return IsIconic(window) && !IsZoomed(window);
   if (state == "max") return IsZoomed(window) && !IsIconic(window);
@@ -21,21 +19,21 @@ bool InState(HWND window, const std::string& state) {
 TEST(CaptureGeometry, ReadsTheNormalRectangleAndKeepsTheShowState) {
   struct Case {
     std::string state;
-    RECT rect;
+    Geometry normal;
   } cases[] = {
-      {"normal", Rect(110, 120, 410, 310)},
-      {"min", Rect(130, 90, 380, 260)},
-      {"max", Rect(-8, 40, 520, 330)},
+      {"normal", {110, 120, 410, 310}},
+      {"min", {130, 90, 380, 260}},
+      {"max", {-8, 40, 520, 330}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
     fixture::Process program;
-    ASSERT_TRUE(program.Start(L"editor.exe", {{c.state, c.rect, "Captured"}}));
+    ASSERT_TRUE(program.Start(L"editor.exe", {{c.state, Rect(c.normal), "Captured"}}));
     HWND window = program.Window("Captured");
 
     Geometry geometry;
     ASSERT_TRUE(CaptureGeometry(window, &geometry));
-    EXPECT_EQ(geometry, GeometryOf(c.rect));
+    EXPECT_EQ(geometry, c.normal);
 
     ASSERT_TRUE(fixture::Synchronise(window));
     EXPECT_TRUE(InState(window, c.state));

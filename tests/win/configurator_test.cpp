@@ -9,6 +9,7 @@
 #include "app/handler_win.h"
 #include "private_list.h"
 #include "storage/storage_win.h"
+#include "test_files.h"
 #include "ui/configurator/configurator_win.h"
 #include "ui/configurator/ids.h"
 #include "ui/layer/layer_win.h"
@@ -89,7 +90,7 @@ class ConfiguratorLife : public ::testing::Test {
     Configurator configurator = ConfiguratorBuild();
     g_dialog = configurator.dialog;
     ASSERT_NE(g_dialog, nullptr);
-    EXPECT_GT(LayerHoldings().records, 12);
+    EXPECT_EQ(LayerHoldings().records, 13) << "the dialog and its twelve controls";
     EXPECT_EQ(LayerHoldings().fonts, 3);
     g_started = GetTickCount();
     const UINT_PTR timer = SetTimer(nullptr, 0, kTick, ending);
@@ -109,10 +110,8 @@ TEST_F(ConfiguratorLife, ClosedWithoutAListGivesBackEverything) {
 }
 
 TEST_F(ConfiguratorLife, AgentExitedFromItsMenuGivesBackEverything) {
-  const std::string width = std::to_string(GetSystemMetrics(SM_CXVIRTUALSCREEN));
-  const std::string height = std::to_string(GetSystemMetrics(SM_CYVIRTUALSCREEN));
-  ASSERT_TRUE(FileWriteReplacing(RestoreListPath(), " " + width + " \r\n " + height +
-                                                        " \r\n 1 \r\n[gone.exe]  X  300x200 @ 5,5\r\n"));
+  ASSERT_TRUE(
+      FileWriteReplacing(RestoreListPath(), testfiles::RestoreListBytes({"[gone.exe]  X  300x200 @ 5,5"})));
   BuildAndRun(ExitFromTrayMenu);
   EXPECT_FALSE(g_shownAsAgent) << "with a saved list the program starts hidden";
   EXPECT_TRUE(g_answered) << "the exit was confirmed in its message box";

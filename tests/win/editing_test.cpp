@@ -10,6 +10,8 @@
 
 #include "fixture_support.h"
 #include "private_list.h"
+#include "restore/entry.h"
+#include "test_files.h"
 #include "ui/configurator/editing_win.h"
 #include "ui/configurator/refresh_win.h"
 #include "restore/inventory_win.h"
@@ -27,8 +29,6 @@ namespace {
 using fixture::Rect;
 
 const char kUntitled[] = "[notepad.exe]  Untitled";
-
-std::string NumberLine(int value) { return " " + std::to_string(value) + " \r\n"; }
 
 class Editing : public ::testing::Test {
  protected:
@@ -91,11 +91,7 @@ class Editing : public ::testing::Test {
   }
 
   void WriteRestoreList(const std::vector<std::string>& entries) {
-    std::string bytes = NumberLine(GetSystemMetrics(SM_CXVIRTUALSCREEN)) +
-                        NumberLine(GetSystemMetrics(SM_CYVIRTUALSCREEN)) +
-                        NumberLine(static_cast<int>(entries.size()));
-    for (const std::string& entry : entries) bytes += entry + "\r\n";
-    ASSERT_TRUE(FileWriteReplacing(RestoreListPath(), bytes));
+    ASSERT_TRUE(FileWriteReplacing(RestoreListPath(), testfiles::RestoreListBytes(entries)));
   }
 
   Configurator built_;
@@ -285,13 +281,11 @@ TEST_F(Editing, TwoSelectedItemsOfOneLabelGiveOneEntryFromTheSecond) {
   ListSelect(dialog(), IDC_FULL_LIST, items[0]);
   ListSelect(dialog(), IDC_FULL_LIST, items[1]);
   const uint32_t secondHandle = ListGetData(dialog(), IDC_FULL_LIST, items[1]);
-  const RECT r = fixture::WindowRect(HandleFromNumber(secondHandle));
+  const Geometry second = fixture::WindowGeometry(HandleFromNumber(secondHandle));
 
   AddSelected(dialog());
   EXPECT_EQ(Items(IDC_RESTORE_LIST),
-            std::vector<std::string>{"[editor.exe]  Report  " + std::to_string(r.right - r.left) + "x" +
-                                     std::to_string(r.bottom - r.top) + " @ " + std::to_string(r.left) +
-                                     "," + std::to_string(r.top)});
+            std::vector<std::string>{ComposeEntry("[editor.exe]  Report", second)});
   EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 1), secondHandle);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -127,20 +128,30 @@ TEST(Inventory, KeepsEnumWindowsOrderForWindowsOfOneProgram) {
     EXPECT_EQ(lines[i], LineFor(order[i], "[editor.exe]  " + fixture::WindowTitle(order[i])));
 }
 
-TEST(Inventory, HungWindowIsLeftOutWithoutHoldingUpTheScan) {
-  fixture::Process hung, alive;
-  ASSERT_TRUE(hung.Start(L"frozen.exe", {{"normal", Rect(20, 20, 300, 200), "Frozen"}}));
-  ASSERT_TRUE(alive.Start(L"alive.exe", {{"normal", Rect(60, 60, 300, 200), "Alive"}}));
-  HWND frozen = hung.Window("Frozen");
-  ASSERT_TRUE(hung.HangAndWait(frozen, 8000));
+// Each hung window costs the scan at most one title request's time limit, and is left out.
+TEST(Inventory, HungWindowsAreLeftOutAndCostOneTitleRequestEach) {
+  constexpr DWORD kHangMs = 8000;
+  constexpr DWORD kSlackMs = 1000;  // generous for a loaded machine, far below a wait on a hung thread
+  for (int hungCount : {1, 3}) {
+    SCOPED_TRACE(hungCount);
+    std::vector<std::unique_ptr<fixture::Process>> frozen;
+    for (int i = 0; i < hungCount; ++i) {
+      frozen.push_back(std::make_unique<fixture::Process>());
+      ASSERT_TRUE(frozen.back()->Start(L"frozen" + std::to_wstring(i) + L".exe",
+                                       {{"normal", Rect(20 + 20 * i, 20, 300, 200), "Frozen"}}));
+    }
+    fixture::Process alive;
+    ASSERT_TRUE(alive.Start(L"alive.exe", {{"normal", Rect(60, 70, 310, 210), "Alive"}}));
+    for (auto& process : frozen) ASSERT_TRUE(process->HangAndWait(process->Window("Frozen"), kHangMs));
 
-  const DWORD start = GetTickCount();
-  const std::string inventory = BuildInventory();
-  const DWORD elapsed = GetTickCount() - start;
-
-  EXPECT_LT(elapsed, kTitleTimeoutMs + 1000);
-  EXPECT_TRUE(LinesOf(inventory, "frozen.exe").empty()) << inventory;
-  EXPECT_EQ(LinesOf(inventory, "alive.exe").size(), 1u) << inventory;
+    const DWORD start = GetTickCount();
+    const std::string inventory = BuildInventory();
+    EXPECT_LT(GetTickCount() - start, hungCount * kTitleTimeoutMs + kSlackMs);
+    EXPECT_EQ(inventory.find("[frozen"), std::string::npos) << inventory;
+    EXPECT_EQ(LinesOf(inventory, "alive.exe"),
+              std::vector<std::string>{LineFor(alive.Window("Alive"), "[alive.exe]  Alive")})
+        << inventory;
+  }
 }
 
 TEST(ProcessExeName, NamesTheMainExecutableInTheCaseTheSystemReports) {

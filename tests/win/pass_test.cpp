@@ -11,13 +11,11 @@ namespace {
 
 using fixture::Rect;
 
-Geometry GeometryOf(const RECT& r) { return Geometry{r.left, r.top, r.right - r.left, r.bottom - r.top}; }
-
 // The rectangle the window shows once the user restores it from minimised or maximised.
 Geometry RestoredGeometry(HWND window) {
   ShowWindow(window, SW_SHOWNORMAL);
   fixture::Synchronise(window);
-  return GeometryOf(fixture::WindowRect(window));
+  return fixture::WindowGeometry(window);
 }
 
 TEST(RestorePass, PlacesMatchingWindowsKeepsTheirStateAndReportsTheMissing) {
@@ -36,21 +34,28 @@ TEST(RestorePass, PlacesMatchingWindowsKeepsTheirStateAndReportsTheMissing) {
   HWND photo = viewer.Window("Photo");
   HWND song = player.Window("Song");
   for (HWND w : {draft, photo, song}) ASSERT_TRUE(fixture::Synchronise(w));
-  EXPECT_EQ(GeometryOf(fixture::WindowRect(draft)), (Geometry{200, 150, 640, 480}));
+  EXPECT_EQ(fixture::WindowGeometry(draft), (Geometry{200, 150, 640, 480}));
   EXPECT_TRUE(IsIconic(photo));
   EXPECT_TRUE(IsZoomed(song));
   EXPECT_EQ(RestoredGeometry(photo), (Geometry{220, 170, 500, 400}));
   EXPECT_EQ(RestoredGeometry(song), (Geometry{-8, 190, 520, 380}));
 }
 
-TEST(RestorePass, ReportsEveryMissingProgramInTheEntriesOrder) {
-  const std::vector<std::string> entries{"[b.exe]  Two  300x200 @ 1,1", "[a.exe]  One  300x200 @ 1,1"};
-  EXPECT_EQ(RestorePass(entries), "0,2|- b.exe\r- a.exe");
-}
-
-TEST(RestorePass, EmptyListGivesAnEmptyReport) {
-  const std::vector<std::string> entries;
-  EXPECT_EQ(RestorePass(entries), "0,0|");
+TEST(RestorePass, WithNothingToPlaceReportsEveryMissingProgramInTheEntriesOrder) {
+  const struct {
+    const char* name;
+    std::vector<std::string> entries;
+    std::string report;
+  } cases[] = {
+      {"two missing",
+       {"[b.exe]  Two  300x200 @ 1,1", "[a.exe]  One  300x200 @ 1,1"},
+       "0,2|- b.exe\r- a.exe"},
+      {"empty list", {}, "0,0|"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(RestorePass(c.entries), c.report);
+  }
 }
 
 TEST(RestorePass, MalformedEntriesMoveNothingAndCountAsFailed) {
@@ -59,11 +64,11 @@ TEST(RestorePass, MalformedEntriesMoveNothingAndCountAsFailed) {
   HWND draft = editor.Window("Draft");
   const std::vector<std::string> entries{"", "editor.exe  Draft  640x480 @ 200,150", "[editor.exe]  Draft  0x0 @ 5,5"};
 
-  const std::string report = RestorePass(entries);
-  EXPECT_EQ(report.substr(0, report.find('|') + 1), "0,3|");
+  // The first two name no program: their lines in the failed list are empty.
+  EXPECT_EQ(RestorePass(entries), "0,3|- \r- \r- editor.exe");
 
   ASSERT_TRUE(fixture::Synchronise(draft));
-  EXPECT_EQ(GeometryOf(fixture::WindowRect(draft)), (Geometry{50, 60, 300, 200}));
+  EXPECT_EQ(fixture::WindowGeometry(draft), (Geometry{50, 60, 300, 200}));
 }
 
 TEST(RestorePass, HungWindowDoesNotHoldUpThePass) {
@@ -82,7 +87,7 @@ TEST(RestorePass, HungWindowDoesNotHoldUpThePass) {
   EXPECT_EQ(report, "1,1|- frozen.exe");
   HWND window = alive.Window("Alive");
   ASSERT_TRUE(fixture::Synchronise(window));
-  EXPECT_EQ(GeometryOf(fixture::WindowRect(window)), (Geometry{70, 70, 410, 310}));
+  EXPECT_EQ(fixture::WindowGeometry(window), (Geometry{70, 70, 410, 310}));
 }
 
 TEST(RestoreOneWindow, ReturnsAtOnceForAHungWindowWhichIsPlacedWhenItWakes) {

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "fixture_support.h"
+#include "private_list.h"
+#include "storage/restore_list.h"
+#include "test_files.h"
 #include "ui/configurator/editing_win.h"
 #include "restore/inventory_win.h"
 #include "restore/pass_win.h"
@@ -90,20 +93,12 @@ class EditingDialog {
   std::string savedPath_;
 };
 
-// Starts the hang and returns once the window's thread has really stopped answering.
-bool HangNow(const fixture::Process& process, HWND window) {
-  process.Hang(window, kHangMs);
-  return fixture::WaitUntil([&] { return !fixture::Synchronise(window, 50); }, 2000);
-}
-
 template <typename Operation>
 DWORD Elapsed(Operation operation) {
   const DWORD start = GetTickCount();
   operation();
   return GetTickCount() - start;
 }
-
-Geometry GeometryOf(const RECT& r) { return Geometry{r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 
 TEST(HungWindow, ScanAddUpdateAndPassEndInBoundedTimeAndHandleTheOthers) {
   fixture::Process frozen, alive;
@@ -118,7 +113,7 @@ TEST(HungWindow, ScanAddUpdateAndPassEndInBoundedTimeAndHandleTheOthers) {
   ASSERT_TRUE(dialog.Holds(IDC_FULL_LIST, "[frozen.exe]  Frozen"));
   ASSERT_TRUE(dialog.Holds(IDC_FULL_LIST, "[alive.exe]  Alive"));
   dialog.SelectAll(IDC_FULL_LIST);
-  ASSERT_TRUE(HangNow(frozen, frozenWindow));
+  ASSERT_TRUE(frozen.HangAndWait(frozenWindow, kHangMs));
 
   // Adding needs the maximised window shown normal for a moment, which it cannot do now.
   EXPECT_LT(Elapsed([&] { AddSelected(dialog); }), 2 * kTitleTimeoutMs + kSlack);
@@ -145,24 +140,7 @@ TEST(HungWindow, ScanAddUpdateAndPassEndInBoundedTimeAndHandleTheOthers) {
   // Stiff was added while it still answered: a normal window's rectangle needs no answer.
   EXPECT_EQ(report, "1,2|- frozen.exe\r- frozen.exe");
   ASSERT_TRUE(fixture::Synchronise(aliveWindow));
-  EXPECT_EQ(GeometryOf(fixture::WindowRect(aliveWindow)), (Geometry{110, 120, 330, 230}));
-}
-
-TEST(HungWindow, EachAddsAtMostOneTitleRequestToTheInventory) {
-  std::vector<std::unique_ptr<fixture::Process>> frozen;
-  for (int i = 0; i < 3; ++i) {
-    frozen.push_back(std::make_unique<fixture::Process>());
-    ASSERT_TRUE(frozen.back()->Start(L"frozen" + std::to_wstring(i) + L".exe",
-                                     {{"normal", Rect(20 + 20 * i, 20, 300, 200), "Frozen"}}));
-  }
-  fixture::Process alive;
-  ASSERT_TRUE(alive.Start(L"alive.exe", {{"normal", Rect(60, 70, 310, 210), "Alive"}}));
-  for (auto& process : frozen) ASSERT_TRUE(HangNow(*process, process->Window("Frozen")));
-
-  std::string inventory;
-  EXPECT_LT(Elapsed([&] { inventory = BuildInventory(); }), 3 * kTitleTimeoutMs + kSlack);
-  EXPECT_NE(inventory.find("[alive.exe]  Alive\t"), std::string::npos);
-  EXPECT_EQ(inventory.find("[frozen"), std::string::npos);
+  EXPECT_EQ(fixture::WindowGeometry(aliveWindow), (Geometry{110, 120, 330, 230}));
 }
 
 // Ends a process after a delay, on its own thread, while the test thread is inside an operation.
@@ -190,7 +168,7 @@ TEST(ClosedWindow, BetweenInventoryAndPlacementIsCountedAndTheOthersArePlaced) {
   ASSERT_TRUE(alive.Start(L"alive.exe", {{"normal", Rect(60, 70, 310, 210), "Alive"}}));
   ASSERT_TRUE(victim.Start(L"victim.exe", {{"normal", Rect(80, 90, 300, 200), "Victim"}}));
   const HWND victimWindow = victim.Window("Victim");
-  ASSERT_TRUE(HangNow(frozen, frozen.Window("Frozen")));
+  ASSERT_TRUE(frozen.HangAndWait(frozen.Window("Frozen"), kHangMs));
   const std::vector<std::string> entries{"[victim.exe]  Victim  400x300 @ 10,10",
                                          "[alive.exe]  Alive  410x310 @ 70,80",
                                          "[frozen.exe]  Frozen  420x320 @ 30,30"};
@@ -204,7 +182,7 @@ TEST(ClosedWindow, BetweenInventoryAndPlacementIsCountedAndTheOthersArePlaced) {
   EXPECT_EQ(report, "2,1|- frozen.exe") << "the victim was listed, then gone when it was placed";
   const HWND aliveWindow = alive.Window("Alive");
   ASSERT_TRUE(fixture::Synchronise(aliveWindow));
-  EXPECT_EQ(GeometryOf(fixture::WindowRect(aliveWindow)), (Geometry{70, 80, 410, 310}));
+  EXPECT_EQ(fixture::WindowGeometry(aliveWindow), (Geometry{70, 80, 410, 310}));
 }
 
 TEST(ClosedWindow, AddAndUpdateOfAProgramThatHasEndedChangeNothing) {
@@ -265,14 +243,12 @@ TEST(EndingProcesses, ScanWhileProgramsEndGoesThroughAndListsTheSurvivors) {
 // A list that did not reach the disk keeps looking unsaved, and the file keeps the previous list.
 TEST(SaveWhileLocked, FailsAndLeavesThePreviousFileByteForByte) {
   EditingDialog dialog;
-  wchar_t temp[MAX_PATH];
-  GetTempPathW(MAX_PATH, temp);
-  const std::string folder = NarrowPath(temp, -1) + "zembrit-locked-" + std::to_string(GetCurrentProcessId());
-  ASSERT_TRUE(CreateDirectoryW(WidenPath(folder).c_str(), nullptr));
-  RestoreListPathSet(folder + "\\zembrit.cfg");
-  const std::string old = " 1280 \r\n 800 \r\n 1 \r\n[old.exe]  Old  300x200 @ 1,2\r\n";
+  PrivateList list;
+  ASSERT_TRUE(list.Open("locked"));
+  const std::string old = ComposeRestoreListFile(1280, 800, {"[old.exe]  Old  300x200 @ 1,2"});
   ASSERT_TRUE(FileWriteReplacing(RestoreListPath(), old));
-  ListAdd(dialog, IDC_RESTORE_LIST, "[new.exe]  New  640x480 @ 10,20");
+  const std::string added = "[new.exe]  New  640x480 @ 10,20";
+  ListAdd(dialog, IDC_RESTORE_LIST, added);
   ControlEnable(dialog, IDC_SAVE, true);
 
   HANDLE held = CreateEventW(nullptr, TRUE, FALSE, L"zembrit-test-file-held");
@@ -305,10 +281,8 @@ TEST(SaveWhileLocked, FailsAndLeavesThePreviousFileByteForByte) {
 
   EXPECT_TRUE(RestoreListSave(dialog)) << "once the file is free again";
   EXPECT_TRUE(FileRead(RestoreListPath(), &bytes));
-  EXPECT_NE(bytes.find("[new.exe]  New  640x480 @ 10,20\r\n"), std::string::npos);
+  EXPECT_EQ(bytes, testfiles::RestoreListBytes({added}));
   EXPECT_FALSE(IsWindowEnabled(ControlHandle(dialog, IDC_SAVE)));
-  DeleteFileW(WidenPath(RestoreListPath()).c_str());
-  RemoveDirectoryW(WidenPath(folder).c_str());
 }
 
 }  // namespace

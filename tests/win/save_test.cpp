@@ -8,14 +8,15 @@
 #include <string>
 
 #include "private_list.h"
+#include "storage/restore_list.h"
 #include "storage/storage_win.h"
 #include "test_files.h"
 #include "ui/layer/wide_win.h"
 
 namespace {
 
-constexpr char kOld[] = " 1280 \r\n 800 \r\n 0 \r\n";
-constexpr char kNew[] = " 1280 \r\n 800 \r\n 1 \r\n[new.exe]  New  640x480 @ 10,20\r\n";
+const std::string kOld = ComposeRestoreListFile(1280, 800, {});
+const std::string kNew = ComposeRestoreListFile(1280, 800, {"[new.exe]  New  640x480 @ 10,20"});
 // Well inside and well beyond the time a save waits for a held target.
 constexpr DWORD kBriefHoldMs = 150;
 constexpr DWORD kLongHoldMs = 3000;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "private_list.h"
+#include "storage/restore_list.h"
 #include "storage/storage_win.h"
 #include "test_files.h"
 #include "ui/configurator/texts_win.h"
@@ -178,7 +179,7 @@ TEST_F(StorageTest, FileWriteReplacingReplacesTheWholeContent) {
 
 TEST_F(StorageTest, FileWriteReplacingThatCannotReplaceKeepsTheOldFile) {
   const std::string path = folder() + "\\zembrit.cfg";
-  const std::string old = " 1280 \r\n 800 \r\n 0 \r\n";
+  const std::string old = ComposeRestoreListFile(1280, 800, {});
   WriteBytes(path, old);
   {
     HANDLE held = CreateFileW(WidenPath(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
