@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fixture_support.h"
-#include "private_list.h"
+#include "editing_fixture.h"
 #include "restore/capture_win.h"
 #include "ui/configurator/editing_win.h"
 #include "restore/entry.h"
@@ -111,44 +111,20 @@ TEST(RestoreMaximisedThenMinimised, GivesTheSavedNormalRectangleAndStaysMinimise
   EXPECT_TRUE(SameRect(fixture::WindowRect(window), saved)) << Show(fixture::WindowRect(window));
 }
 
-// Add and Update on the real configurator, built in this process but not run.
-class EditingMaximisedThenMinimised : public ::testing::Test {
- protected:
-  void SetUp() override {
-    INITCOMMONCONTROLSEX init{sizeof init, ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&init);
-    list_.Open("capture-state");
-  }
-  void TearDown() override {
-    if (IsWindow(built_.dialog)) DestroyWindow(built_.dialog);
-    for (Font* font : built_.fonts) FontEnd(font);
-    list_.Close();
-  }
-
-  HWND dialog() const { return built_.dialog; }
-  std::vector<std::string> Entries() const {
-    std::vector<std::string> items;
-    for (int n = 1; n <= ListCount(dialog(), IDC_RESTORE_LIST); ++n)
-      items.push_back(ListGetText(dialog(), IDC_RESTORE_LIST, n));
-    return items;
-  }
-
-  Configurator built_;
-  PrivateList list_;
-};
+// Add and Update on the real configurator.
+class EditingMaximisedThenMinimised : public Editing {};
 
 TEST_F(EditingMaximisedThenMinimised, AddAndUpdateWriteTheNormalRectangle) {
   fixture::Process program;
   HWND window = StartMaximisedThenMinimised(&program);
   ASSERT_NE(window, nullptr);
-  built_ = ConfiguratorBuild();
-  ASSERT_NE(dialog(), nullptr);
+  Build();
 
   const int item = ListFind(dialog(), IDC_FULL_LIST, kLabel);
   ASSERT_GT(item, 0) << "scanned at build";
   ListSelect(dialog(), IDC_FULL_LIST, item);
   AddSelected(dialog());
-  EXPECT_EQ(Entries(), std::vector<std::string>{kEntry});
+  EXPECT_EQ(Items(IDC_RESTORE_LIST), std::vector<std::string>{kEntry});
   ASSERT_TRUE(fixture::Synchronise(window));
   EXPECT_TRUE(IsIconic(window));
 
@@ -156,7 +132,7 @@ TEST_F(EditingMaximisedThenMinimised, AddAndUpdateWriteTheNormalRectangle) {
   ListSetText(dialog(), IDC_RESTORE_LIST, 1, "[editor.exe]  Plan  300x200 @ 5,5");
   ListSelect(dialog(), IDC_RESTORE_LIST, 1);
   UpdateSelected(dialog());
-  EXPECT_EQ(Entries(), std::vector<std::string>{kEntry});
+  EXPECT_EQ(Items(IDC_RESTORE_LIST), std::vector<std::string>{kEntry});
   ExpectStillMaximisedThenMinimised(window);
 }
 

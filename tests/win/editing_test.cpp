@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "fixture_support.h"
+#include "editing_fixture.h"
 #include "private_list.h"
 #include "restore/entry.h"
+#include "test_dialog.h"
 #include "test_files.h"
 #include "ui/configurator/editing_win.h"
 #include "ui/configurator/refresh_win.h"
@@ -29,74 +31,6 @@ namespace {
 using fixture::Rect;
 
 const char kUntitled[] = "[notepad.exe]  Untitled";
-
-class Editing : public ::testing::Test {
- protected:
-  void SetUp() override {
-    INITCOMMONCONTROLSEX init{sizeof init, ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&init);
-    list_.Open("editing");
-  }
-
-  void TearDown() override {
-    if (IsWindow(built_.dialog)) DestroyWindow(built_.dialog);
-    for (Font* font : built_.fonts) FontEnd(font);
-    list_.Close();
-  }
-
-  // After the fixture programs have started: the build scans the full list.
-  void Build() {
-    built_ = ConfiguratorBuild();
-    ASSERT_NE(built_.dialog, nullptr);
-  }
-  HWND dialog() const { return built_.dialog; }
-  HWND Control(unsigned id) const { return ControlHandle(dialog(), id); }
-
-  std::vector<std::string> Items(unsigned list) const {
-    std::vector<std::string> items;
-    for (int n = 1; n <= ListCount(dialog(), list); ++n) items.push_back(ListGetText(dialog(), list, n));
-    return items;
-  }
-  bool Selected(unsigned list, int n) const {
-    return SendMessageW(Control(list), LB_GETSEL, n - 1, 0) > 0;
-  }
-  // Item number of the first item with exactly this text, 0 when none.
-  int Find(unsigned list, const std::string& text) const {
-    const std::vector<std::string> items = Items(list);
-    for (size_t i = 0; i < items.size(); ++i)
-      if (items[i] == text) return static_cast<int>(i) + 1;
-    return 0;
-  }
-  int SelectFull(const std::string& label) {
-    const int n = Find(IDC_FULL_LIST, label);
-    if (n > 0) ListSelect(dialog(), IDC_FULL_LIST, n);
-    return n;
-  }
-
-  // The dialog itself is never shown here: the control's own flag is what the refresh sets.
-  bool Visible(unsigned id) const { return (GetWindowLongW(Control(id), GWL_STYLE) & WS_VISIBLE) != 0; }
-  bool Enabled(unsigned id) const { return IsWindowEnabled(Control(id)) != FALSE; }
-  std::string LightTip() const {
-    char buffer[512] = {};
-    TOOLINFOA info{};
-    info.cbSize = sizeof info;
-    info.hwnd = dialog();
-    info.uId = reinterpret_cast<UINT_PTR>(Control(IDC_LIGHT));
-    info.lpszText = buffer;
-    SendMessageA(TooltipWindow(dialog()), TTM_GETTEXTA, sizeof buffer, reinterpret_cast<LPARAM>(&info));
-    return buffer;
-  }
-  HANDLE LightImage() const {
-    return reinterpret_cast<HANDLE>(SendMessageW(Control(IDC_LIGHT), STM_GETIMAGE, IMAGE_BITMAP, 0));
-  }
-
-  void WriteRestoreList(const std::vector<std::string>& entries) {
-    ASSERT_TRUE(FileWriteReplacing(RestoreListPath(), testfiles::RestoreListBytes(entries)));
-  }
-
-  Configurator built_;
-  PrivateList list_;
-};
 
 // The pixels of a bitmap, to tell which resource a control shows.
 std::vector<unsigned char> Pixels(HBITMAP bitmap) {
@@ -144,7 +78,7 @@ TEST_F(Editing, WorkedExampleAddUpdateAddAgain) {
   EXPECT_EQ(RestoreListCount(), 1);
   EXPECT_TRUE(Visible(IDC_UNSAVED));
   EXPECT_TRUE(Enabled(IDC_SAVE));
-  EXPECT_EQ(ControlGetText(dialog(), IDC_SAVE), "Save 1 window size and position");
+  EXPECT_EQ(TextOf(dialog(), IDC_SAVE), "Save 1 window size and position");
   EXPECT_EQ(LightImage(), redLight);
   EXPECT_EQ(LightTip().rfind("zembrit not ready", 0), 0u) << LightTip();
 
@@ -233,7 +167,7 @@ TEST_F(Editing, RemoveFirstAndThirdThenTheLast) {
   EXPECT_EQ(RestoreListCount(), 0);
   EXPECT_FALSE(Visible(IDC_UNSAVED));
   EXPECT_FALSE(Enabled(IDC_SAVE));
-  EXPECT_EQ(ControlGetText(dialog(), IDC_SAVE), "Save 0 window size and position");
+  EXPECT_EQ(TextOf(dialog(), IDC_SAVE), "Save 0 window size and position");
   EXPECT_EQ(LightTip().rfind("zembrit not ready", 0), 0u) << LightTip();
   const std::vector<unsigned char> red = ResourcePixels(L"RUJ");
   ASSERT_FALSE(red.empty());

@@ -104,7 +104,7 @@ TEST_F(Layer, CentredDialogHasExactClientSizeAndStaysHidden) {
   // An overlapped window: the system adds the caption and sibling clipping.
   EXPECT_EQ(style, 0x000A0854u | WS_CAPTION | WS_CLIPSIBLINGS);
   EXPECT_FALSE(IsWindowVisible(dialog));
-  EXPECT_EQ(ControlGetText(dialog, kSelf), "Test");
+  EXPECT_EQ(TextOf(dialog, kSelf), "Test");
   EXPECT_EQ(LayerHoldings().records, 1);
 }
 
@@ -168,7 +168,7 @@ TEST_F(Layer, ControlKindsGetTheirClassesAndStyles) {
       EXPECT_EQ(SendMessageW(control, WM_GETFONT, 0, 0), SendMessageW(dialog, WM_GETFONT, 0, 0));
     }
     const bool imageKind = c.kind == ControlKind::Image || c.kind == ControlKind::ImageButton;
-    if (c.kind != ControlKind::ListBox) EXPECT_EQ(ControlGetText(dialog, id), imageKind ? "" : "Text");
+    if (c.kind != ControlKind::ListBox) EXPECT_EQ(TextOf(dialog, id), imageKind ? "" : "Text");
     ++id;
   }
   EXPECT_EQ(LayerHoldings().records, 1 + static_cast<int>(sizeof cases / sizeof cases[0]));
@@ -220,7 +220,7 @@ TEST_F(Layer, ImagesAndIconsComeFromTheProgramsResources) {
   EXPECT_EQ(ClientSizeOf(image).cy, 24);
   EXPECT_EQ(ClientSizeOf(button).cx, 60);
   EXPECT_NE(SendMessageW(button, BM_GETIMAGE, IMAGE_BITMAP, 0), 0);
-  EXPECT_EQ(ControlGetText(dialog, 20), "");
+  EXPECT_EQ(TextOf(dialog, 20), "");
   EXPECT_EQ(LayerHoldings().bitmaps, 2);
 
   ControlSetImage(dialog, 20, "VER");
@@ -486,18 +486,18 @@ TEST_F(Layer, ControlTextEnableAndTargets) {
   ScopedDialog dialog;
   ControlAdd(dialog, ControlKind::PushButton, 5, "Scan", 0, 0, 60, 20, 0, 0);
   ControlSetText(dialog, 5, "Rescan");
-  EXPECT_EQ(ControlGetText(dialog, 5), "Rescan");
+  EXPECT_EQ(TextOf(dialog, 5), "Rescan");
   HWND button = ControlHandle(dialog, 5);
   EXPECT_EQ(Target(dialog, 5), button);
   EXPECT_EQ(Target(button, kSelf), button);
-  EXPECT_EQ(ControlGetText(button, kSelf), "Rescan");
+  EXPECT_EQ(TextOf(button, kSelf), "Rescan");
   ControlEnable(dialog, 5, false);
   EXPECT_FALSE(IsWindowEnabled(button));
   ControlEnable(button, kSelf, true);
   EXPECT_TRUE(IsWindowEnabled(button));
   // Nothing happens for an ID that names no control.
   ControlSetText(dialog, 77, "x");
-  EXPECT_EQ(ControlGetText(dialog, 77), "");
+  EXPECT_EQ(TextOf(dialog, 77), "");
   ControlAdd(button, ControlKind::Label, 6, "not a dialog", 0, 0, 10, 10, 0, 0);
   EXPECT_EQ(GetDlgItem(button, 6), nullptr);
 }
@@ -512,7 +512,7 @@ TEST_F(Layer, TextsCrossTheSystemCodePage) {
   wchar_t wide[32] = {};
   GetWindowTextW(ControlHandle(dialog, 1), wide, 32);
   EXPECT_STREQ(wide, L"D\u00E9j\u00E0 vu \u20AC");
-  EXPECT_EQ(ControlGetText(dialog, 1), ansi);
+  EXPECT_EQ(TextOf(dialog, 1), ansi);
   EXPECT_EQ(Narrow(nullptr, 3), "");
   EXPECT_EQ(Widen(""), L"");
 }

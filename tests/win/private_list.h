@@ -3,6 +3,7 @@
 // temporary folder; the old path comes back and the folder goes, with all it holds, when the holder goes.
 #include <windows.h>
 
+#include <set>
 #include <string>
 
 #include "storage/storage_win.h"
@@ -39,6 +40,20 @@ class PrivateList {
   }
 
   const std::string& folder() const { return folder_; }
+
+  // The names of the files and folders in it.
+  std::set<std::string> Entries() const {
+    std::set<std::string> names;
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(WidenPath(folder_ + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+      const std::string name = NarrowPath(found.cFileName, -1);
+      if (name != "." && name != "..") names.insert(name);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
+  }
 
  private:
   bool open_ = false;

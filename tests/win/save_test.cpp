@@ -63,18 +63,7 @@ class SaveTest : public ::testing::Test {
   std::wstring Path(const std::string& name) const { return WidenPath(list_.folder() + "\\" + name); }
   std::string Target() const { return list_.folder() + "\\zembrit.cfg"; }
 
-  std::set<std::string> FolderEntries() const {
-    std::set<std::string> names;
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW(Path("*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return names;
-    do {
-      const std::string name = NarrowPath(found.cFileName, -1);
-      if (name != "." && name != "..") names.insert(name);
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-    return names;
-  }
+  std::set<std::string> FolderEntries() const { return list_.Entries(); }
 
   PrivateList list_;
 };

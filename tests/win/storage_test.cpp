@@ -40,18 +40,7 @@ class StorageTest : public ::testing::Test {
     list_.Close();
   }
 
-  std::set<std::string> FolderEntries() const {
-    std::set<std::string> names;
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW(WidenPath(folder() + "\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return names;
-    do {
-      const std::string name = NarrowPath(found.cFileName, -1);
-      if (name != "." && name != "..") names.insert(name);
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-    return names;
-  }
+  std::set<std::string> FolderEntries() const { return list_.Entries(); }
 
   POINT WindowTopLeft() const {
     RECT rect = {};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/layer/layer_win.h"
+#include "ui/layer/wide_win.h"
 
 class ScopedDialog {
  public:
@@ -26,4 +27,15 @@ class ScopedDialog {
 inline DWORD StyleOf(HWND window) { return static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)); }
 inline DWORD ExStyleOf(HWND window) {
   return static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
+}
+
+// The text a control (or, with kSelf, the window itself) shows, as the program's ANSI text.
+inline std::string TextOf(HWND window, unsigned id) {
+  const HWND target = Target(window, id);
+  if (target == nullptr) return std::string();
+  const int length = GetWindowTextLengthW(target);
+  if (length <= 0) return std::string();
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  const int copied = GetWindowTextW(target, &text[0], length + 1);
+  return Narrow(text.data(), copied);
 }

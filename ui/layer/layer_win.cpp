@@ -421,16 +421,6 @@ void ControlSetText(HWND window, unsigned id, const std::string& text) {
   if (target != nullptr) SetWindowTextW(target, Widen(text).c_str());
 }
 
-std::string ControlGetText(HWND window, unsigned id) {
-  HWND target = Target(window, id);
-  if (target == nullptr) return std::string();
-  const int length = GetWindowTextLengthW(target);
-  if (length <= 0) return std::string();
-  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  const int copied = GetWindowTextW(target, &text[0], length + 1);
-  return Narrow(text.data(), copied);
-}
-
 void ControlSetImage(HWND dialog, unsigned id, const char* bitmapName) {
   Record* record = FindRecord(Target(dialog, id));
   if (record == nullptr || !IsImageKind(record->kind) || record->isDialog) return;

@@ -36,7 +36,6 @@ void ControlAdd(HWND dialog, ControlKind kind, unsigned id, const std::string& t
 HWND ControlHandle(HWND dialog, unsigned id);
 void ControlEnable(HWND window, unsigned id, bool enable);
 void ControlSetText(HWND window, unsigned id, const std::string& text);
-std::string ControlGetText(HWND window, unsigned id);
 void ControlSetImage(HWND dialog, unsigned id, const char* bitmapName);
 // Colours are COLORREF values, or -1 for the system colour of the control's class.
 void ControlSetColour(HWND dialog, unsigned id, long textColour, long backColour);
