@@ -3,7 +3,6 @@
 #include <shlobj.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -40,7 +39,7 @@ constexpr int kTemporaryNameAttempts = 16;
 
 // Tells the temporaries of saves apart; the file system's CREATE_NEW is what makes them unique.
 uint32_t TemporaryUniqueNext() {
-  static std::atomic<uint32_t> next{GetCurrentProcessId() ^ GetTickCount()};
+  static uint32_t next = GetCurrentProcessId() ^ GetTickCount();
   return next++;
 }
 
