@@ -8,6 +8,7 @@
 #include "fuzz/check.h"
 #include "restore/entry.h"
 #include "restore/inventory.h"
+#include "restore/inventory_index.h"
 #include "text/strings.h"
 
 namespace {
@@ -82,11 +83,17 @@ void CheckMatch(FuzzedDataProvider& input) {
   if (!lines.empty() && input.ConsumeBool()) {
     const Line& chosen = lines[input.ConsumeIntegralInRange<size_t>(0, lines.size() - 1)];
     label = ProgramLabel(chosen.text);
+    // A title that changed since the entry was saved: cut short, perhaps with other text after it.
+    if (input.ConsumeBool())
+      label = label.substr(0, input.ConsumeIntegralInRange<size_t>(0, label.size())) +
+              input.ConsumeRandomLengthString(8);
   } else {
     label = input.ConsumeRandomLengthString(64);
   }
 
   const uint32_t handle = MatchEntry(label, inventory);
+  // The pass matches through the index: it must answer exactly as the plain search does.
+  FUZZ_CHECK(InventoryIndex(inventory).Match(label) == handle);
   if (label.find('\t') == std::string::npos) {
     FUZZ_CHECK(handle == ExpectedMatch(label, lines));
   } else {
@@ -113,5 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   CheckMatch(input);
+  // Also against text that is no inventory at all: the index must not rely on the lines' form.
+  FUZZ_CHECK(InventoryIndex(std::string(bytes)).Match(label) == MatchEntry(label, bytes));
   return 0;
 }

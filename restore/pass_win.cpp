@@ -1,5 +1,8 @@
 #include "restore/pass_win.h"
 
+#include <utility>
+
+#include "restore/inventory_index.h"
 #include "restore/inventory_win.h"
 #include "restore/report.h"
 #include "restore/show_state_win.h"
@@ -22,18 +25,25 @@ void RestoreOneWindow(HWND window, const Geometry& geometry) {
 std::string RestorePass(const std::vector<std::string>& entries) {
   // Only windows of the programs the entries name can match: no other window is asked anything.
   const std::optional<std::vector<std::string>> programs = ProgramKeysOf(entries);
-  const std::string inventory = programs ? BuildInventoryOf(*programs) : BuildInventory();
+  const InventoryIndex inventory(programs ? BuildInventoryOf(*programs) : BuildInventory());
   RestoreReport report;
+  // Every entry is matched before the first window is placed: each placing request sets the
+  // window's program to work at once, and matching between the requests would compete with that
+  // work on the same cores.
+  std::vector<std::pair<uint32_t, Geometry>> placements;
   for (const std::string& entry : entries) {
     const ParsedEntry parsed = ParseEntry(entry);
     // An entry that cannot name a program or has no size moves nothing: it counts as not found.
-    const uint32_t handle = EntryIsPlaceable(parsed) ? MatchEntry(parsed.label, inventory) : 0;
+    const uint32_t handle = EntryIsPlaceable(parsed) ? inventory.Match(parsed.label) : 0;
     if (handle == 0) {
       ReportFailed(report, entry);
     } else {
-      RestoreOneWindow(HandleFromNumber(handle), parsed.geometry);
+      placements.emplace_back(handle, parsed.geometry);
       ++report.restored;
     }
+  }
+  for (const auto& placement : placements) {
+    RestoreOneWindow(HandleFromNumber(placement.first), placement.second);
   }
   return FormatReport(report);
 }
