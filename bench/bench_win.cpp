@@ -1,30 +1,50 @@
 // Measures zembrit against floors that make the same Win32 calls without its logic, side by side in
-// one run, and prints one table. Started by scripts/bench.
+// one run, and prints tables. Started by scripts/bench.
 //   engine: BuildInventory() and RestorePass() in-process, against fixture windows;
-//   agent:  the real zembrit.exe started as the agent, against minimal_tray.exe.
+//   agent:  the real zembrit.exe started as the agent, against minimal_tray.exe;
+//   match:  matching entries through the inventory index against the plain search of the whole
+//           inventory text, in-process on made-up inventory text.
+// A ratio row gives the lowest, the median and the highest of the per-run ratios: zembrit and its
+// floor are measured next to each other in every run, the order swapped from one run to the next,
+// so that both meet the same load from the other users of the machine.
 #include <windows.h>
 #include <psapi.h>
 #include <shlobj.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fixture_support.h"
+#include "restore/entry.h"
+#include "restore/inventory.h"
+#include "restore/inventory_index.h"
 #include "restore/inventory_win.h"
 #include "restore/pass_win.h"
-#include "ui/configurator/ids.h"
 
 namespace {
 
-constexpr int kRuns = 7;
+// Single runs on two shared cores vary by a factor of two and more; with 15 runs the median ratio
+// still moved by 0.2 from one bench run to the next. Odd, so that the median is one run.
+constexpr int kRuns = 31;
+// Quiet time before every measure, after the windows' threads have carried out what the measure
+// before asked of them: what that set off (repaints, the display server's answers) ends within it.
+constexpr DWORD kSettleMs = 200;
 constexpr int kPrograms = 20;
 constexpr int kWindowsPerProgram = 10;  // 200 windows in the inventory
 constexpr int kPlacedPerProgram = 5;    // 100 windows in the pass
 constexpr int kHung = 3;
+constexpr int kNamedPrograms = 3;       // the short list names 3 of the 20 programs
 constexpr DWORD kIdleMs = 10000;
+constexpr int kMatchLines = 2000;
+constexpr int kMatchEntries = 4096;
+constexpr int kMatchPrograms = 160;       // 12 or 13 windows each
+constexpr int kMatchEntryPrograms = 200;  // entries of 40 more programs that do not run
+constexpr int kMatchEntryTitles = 14;     // "Document 13" no longer exists: the program's first window
 
 double NowMs() {
   static LARGE_INTEGER frequency = [] {
@@ -42,10 +62,56 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-void Row(const char* what, double ours, double floor, const char* target) {
-  std::printf("| %-44s | %10.2f | %10.2f | %6.2f | %-24s |\n", what, ours, floor, floor > 0 ? ours / floor : 0.0,
-              target);
+struct Spread {
+  double low, median, high;
+};
+
+Spread SpreadOf(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return {values.front(), values[values.size() / 2], values.back()};
+}
+
+std::string SpreadText(const Spread& spread, const char* format) {
+  char text[96];
+  const std::string f = std::string(format) + " / " + format + " / " + format;
+  std::snprintf(text, sizeof(text), f.c_str(), spread.low, spread.median, spread.high);
+  return text;
+}
+
+std::string Number(double value, const char* format) {
+  char text[32];
+  std::snprintf(text, sizeof(text), format, value);
+  return text;
+}
+
+void Header(const char* what, const char* ours, const char* floor, const char* spread) {
+  std::printf("\n| %-50s | %10s | %10s | %-24s | %-16s |\n", what, ours, floor, spread, "target");
+  std::printf("|%s|%s|%s|%s|%s|\n", std::string(52, '-').c_str(), std::string(12, '-').c_str(),
+              std::string(12, '-').c_str(), std::string(26, '-').c_str(), std::string(18, '-').c_str());
+}
+
+void Line(const std::string& what, const std::string& ours, const std::string& floor, const std::string& spread,
+          const char* target) {
+  std::printf("| %-50s | %10s | %10s | %-24s | %-16s |\n", what.c_str(), ours.c_str(), floor.c_str(),
+              spread.c_str(), target);
   std::fflush(stdout);
+}
+
+// Measures of zembrit and of its floor, run by run.
+struct Pair {
+  std::vector<double> ours, floor;
+};
+
+std::vector<double> Ratios(const Pair& pair) {
+  std::vector<double> ratios;
+  for (size_t i = 0; i < pair.ours.size(); ++i)
+    ratios.push_back(pair.floor[i] > 0 ? pair.ours[i] / pair.floor[i] : 0);
+  return ratios;
+}
+
+void RatioRow(const std::string& what, const Pair& pair, const char* format, const char* target) {
+  Line(what, Number(Median(pair.ours), format), Number(Median(pair.floor), format),
+       SpreadText(SpreadOf(Ratios(pair)), "%.2f"), target);
 }
 
 // --- floors -------------------------------------------------------------------------------------
@@ -87,15 +153,19 @@ int FloorInventory() {
   return state.count;
 }
 
-void FloorPlace(const std::vector<HWND>& windows, int shift) {
-  for (size_t i = 0; i < windows.size(); ++i) {
-    HWND w = windows[i];
+// The windows the pass places with the geometry of their entries, in the order of the list.
+using Placements = std::vector<std::pair<HWND, Geometry>>;
+
+// The pass's placing calls, for the same windows with the same arguments in the same order.
+void FloorPlace(const Placements& placements) {
+  for (const auto& placement : placements) {
+    const HWND w = placement.first;
+    const Geometry& g = placement.second;
     const bool minimised = IsIconic(w) != FALSE;
     const bool maximised = !minimised && IsZoomed(w);
     if (minimised || maximised) ShowWindowAsync(w, SW_SHOWNORMAL);
-    SetWindowPos(w, nullptr, 0, 0, 300 + shift, 200 + shift, SWP_NOMOVE | SWP_NOZORDER | SWP_ASYNCWINDOWPOS);
-    SetWindowPos(w, nullptr, 10 + static_cast<int>(i) + shift, 20 + shift, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_ASYNCWINDOWPOS);
+    SetWindowPos(w, nullptr, 0, 0, g.width, g.height, SWP_NOMOVE | SWP_NOZORDER | SWP_ASYNCWINDOWPOS);
+    SetWindowPos(w, nullptr, g.left, g.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_ASYNCWINDOWPOS);
     if (minimised) ShowWindowAsync(w, SW_SHOWMINIMIZED);
     if (maximised) ShowWindowAsync(w, SW_SHOWMAXIMIZED);
   }
@@ -108,32 +178,16 @@ struct Program {
   std::unique_ptr<fixture::Process> process;
 };
 
-// A hidden holder of the restore list, as the configurator's list box 1008 is.
-HWND NewRestoreList() {
-  HWND holder = CreateWindowExW(0, L"STATIC", L"bench", WS_OVERLAPPED, 0, 0, 400, 300, nullptr, nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
-  CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | LBS_SORT | LBS_EXTENDEDSEL | LBS_HASSTRINGS, 0, 0, 380, 280,
-                  holder, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_RESTORE_LIST)),
-                  GetModuleHandleW(nullptr), nullptr);
-  return holder;
-}
-
 // Entries as the pass should find them: shift moves every window so that each run really moves.
-std::vector<std::string> g_entries;
-
-void FillRestoreList(HWND holder, const std::vector<std::pair<std::string, std::string>>& labels, int shift) {
-  SendDlgItemMessageW(holder, IDC_RESTORE_LIST, LB_RESETCONTENT, 0, 0);
-  g_entries.clear();
+std::vector<std::string> Entries(const std::vector<std::pair<std::string, std::string>>& labels, int shift) {
+  std::vector<std::string> entries;
   int i = 0;
   for (const auto& label : labels) {
-    const std::string entry = "[" + label.first + "]  " + label.second + "  " + std::to_string(300 + shift) +
-                              "x" + std::to_string(200 + shift) + " @ " + std::to_string(10 + i + shift) + "," +
-                              std::to_string(20 + shift);
-    SendDlgItemMessageW(holder, IDC_RESTORE_LIST, LB_ADDSTRING, 0,
-                        reinterpret_cast<LPARAM>(fixture::WidenAnsi(entry).c_str()));
-    g_entries.push_back(entry);
+    entries.push_back(ComposeEntry("[" + label.first + "]  " + label.second,
+                                   Geometry{10 + i + shift, 20 + shift, 300 + shift, 200 + shift}));
     ++i;
   }
+  return entries;
 }
 
 void SynchroniseAll(const std::vector<Program>& programs) {
@@ -141,14 +195,21 @@ void SynchroniseAll(const std::vector<Program>& programs) {
     for (HWND w : p.process->VisibleWindows()) fixture::Synchronise(w, 5000);
 }
 
-struct Pair {
-  std::vector<double> ours, floor;
-};
+// What the pass will do with the entries: each entry's window and geometry, in the entries' order.
+Placements PlacementsOf(const std::vector<std::string>& entries, const std::map<std::string, HWND>& windowsByLabel) {
+  Placements placements;
+  for (const std::string& entry : entries) {
+    const ParsedEntry parsed = ParseEntry(entry);
+    const auto found = windowsByLabel.find(parsed.label);
+    if (found != windowsByLabel.end()) placements.emplace_back(found->second, parsed.geometry);
+  }
+  return placements;
+}
 
 void Engine() {
   std::vector<Program> programs;
   std::vector<std::pair<std::string, std::string>> labels;
-  std::vector<HWND> placed;
+  std::map<std::string, HWND> windowsByLabel;
   for (int p = 0; p < kPrograms + kHung; ++p) {
     const bool hung = p >= kPrograms;
     Program program;
@@ -167,19 +228,31 @@ void Engine() {
   for (const Program& program : programs) {
     const int n = program.exe.rfind("hung", 0) == 0 ? 1 : kPlacedPerProgram;
     for (int w = 0; w < n; ++w) {
-      labels.push_back({program.exe, "W" + std::to_string(w)});
-      placed.push_back(program.process->Window("W" + std::to_string(w)));
+      const std::string title = "W" + std::to_string(w);
+      labels.push_back({program.exe, title});
+      windowsByLabel["[" + program.exe + "]  " + title] = program.process->Window(title);
     }
   }
-  std::sort(labels.begin(), labels.end());  // the list box's order
-  const HWND holder = NewRestoreList();
+  // A list that names only three of the programs: the pass asks only their windows.
+  std::vector<std::pair<std::string, std::string>> fewLabels;
+  for (int p = 0; p < kNamedPrograms; ++p)
+    for (int w = 0; w < kPlacedPerProgram; ++w) fewLabels.push_back({programs[p].exe, "W" + std::to_string(w)});
 
   int shift = 0;
-  // Each placement moves every window, and the windows' threads have carried it out before the
-  // next measure starts.
-  auto timed = [&](auto operation) {
+  std::vector<std::string> entries, fewEntries;
+  Placements placements, fewPlacements;
+  // Each measure moves every window; it starts once the windows' threads have carried out what the
+  // measure before asked of them and what that set off has quietened, so that neither side pays
+  // for the other's requests.
+  auto timed = [&](auto prepare, auto operation) {
     shift = 10 - shift;
-    FillRestoreList(holder, labels, shift);
+    entries = Entries(labels, shift);
+    placements = PlacementsOf(entries, windowsByLabel);
+    fewEntries = Entries(fewLabels, shift);
+    fewPlacements = PlacementsOf(fewEntries, windowsByLabel);
+    SynchroniseAll(programs);
+    Sleep(kSettleMs);
+    prepare();
     const double t = NowMs();
     operation();
     const double elapsed = NowMs() - t;
@@ -188,68 +261,155 @@ void Engine() {
   };
   auto ours = [&] { BuildInventory(); };
   auto floorInventory = [&] { FloorInventory(); };
-  auto pass = [&] { RestorePass(g_entries); };
-  auto place = [&] { FloorPlace(placed, shift); };
+  auto pass = [&] { RestorePass(entries); };
+  auto fewPass = [&] { RestorePass(fewEntries); };
+  auto fewCalls = [&] {
+    FloorInventory();
+    FloorPlace(fewPlacements);
+  };
+  auto place = [&] { FloorPlace(placements); };
   auto calls = [&] {
     FloorInventory();
-    FloorPlace(placed, shift);
+    FloorPlace(placements);
   };
   // Side by side, the order swapped every run.
-  auto both = [&](Pair& pair, auto wrap, auto first, auto second) {
+  auto both = [&](Pair& pair, auto prepare, auto first, auto second) {
     for (int run = 0; run < kRuns; ++run) {
       if (run % 2 == 0) {
-        pair.ours.push_back(wrap(first));
-        pair.floor.push_back(wrap(second));
+        pair.ours.push_back(timed(prepare, first));
+        pair.floor.push_back(timed(prepare, second));
       } else {
-        pair.floor.push_back(wrap(second));
-        pair.ours.push_back(wrap(first));
+        pair.floor.push_back(timed(prepare, second));
+        pair.ours.push_back(timed(prepare, first));
       }
     }
   };
-  auto plain = [&](auto operation) { return timed(operation); };
+  auto nothing = [] {};
   // A fresh hang for every measure: a thread that has not looked at its queue for five seconds
   // counts as hung and is given up at once, which would hide the cost of the wait. The hang is
   // not part of the measure; the wait for the threads to wake afterwards is not either.
-  auto hangFirst = [&](auto operation) {
-    for (int h = kPrograms; h < kPrograms + kHung; ++h) {
-      HWND w = programs[h].process->Window("W0");
-      programs[h].process->Hang(w, 1500);
-      fixture::WaitUntil([&] { return !fixture::Synchronise(w, 50); }, 2000);
-    }
-    return timed(operation);
+  auto hang = [&] {
+    for (int h = kPrograms; h < kPrograms + kHung; ++h)
+      programs[h].process->HangAndWait(programs[h].process->Window("W0"), 1500);
   };
 
   Pair inventory, passPlace, passCalls, hungInventory, hungPassPlace, hungPassCalls;
-  both(inventory, plain, ours, floorInventory);
-  both(passPlace, plain, pass, place);
-  both(passCalls, plain, pass, calls);
-  both(hungInventory, hangFirst, ours, floorInventory);
-  both(hungPassPlace, hangFirst, pass, place);
-  both(hungPassCalls, hangFirst, pass, calls);
+  both(inventory, nothing, ours, floorInventory);
+  both(passPlace, nothing, pass, place);
+  both(passCalls, nothing, pass, calls);
+  both(hungInventory, hang, ours, floorInventory);
+  both(hungPassPlace, hang, pass, place);
+  both(hungPassCalls, hang, pass, calls);
+  Pair fewPassCalls, fewHung;
+  both(fewPassCalls, nothing, fewPass, fewCalls);
+  // The same list with the three programs that do not answer running beside it, against the same
+  // pass without them hung: what they add.
+  for (int run = 0; run < kRuns; ++run) {
+    if (run % 2 == 0) {
+      fewHung.ours.push_back(timed(hang, fewPass));
+      fewHung.floor.push_back(timed(nothing, fewPass));
+    } else {
+      fewHung.floor.push_back(timed(nothing, fewPass));
+      fewHung.ours.push_back(timed(hang, fewPass));
+    }
+  }
 
-  std::printf("\n| %-44s | %10s | %10s | %6s | %-24s |\n", "measure (median of 7, ms)", "zembrit", "floor",
-              "ratio", "target");
-  std::printf("|%s|%s|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(12, '-').c_str(),
-              std::string(12, '-').c_str(), std::string(8, '-').c_str(), std::string(26, '-').c_str());
+  Header(("engine, ms (medians of " + std::to_string(kRuns) + " runs)").c_str(), "zembrit", "floor",
+         "ratio min / median / max");
   const std::string windows = std::to_string(kPrograms * kWindowsPerProgram + kHung);
-  Row(("inventory, " + windows + " windows").c_str(), Median(inventory.ours), Median(inventory.floor),
-      "<= 1.25");
-  Row(("pass, " + std::to_string(placed.size()) + " windows; floor: placing calls").c_str(),
-      Median(passPlace.ours), Median(passPlace.floor), "<= 1.25");
-  Row("pass; floor: inventory + placing calls", Median(passCalls.ours), Median(passCalls.floor),
-      "<= 1.25");
-  Row("inventory, 3 hung", Median(hungInventory.ours), Median(hungInventory.floor), "<= 1.25");
-  Row("pass, 3 hung; floor: placing calls", Median(hungPassPlace.ours), Median(hungPassPlace.floor), "-");
-  Row("pass, 3 hung; floor: inventory + placing calls", Median(hungPassCalls.ours), Median(hungPassCalls.floor),
-      "<= 1.25");
-  const double perHung = (Median(hungInventory.ours) - Median(inventory.ours)) / kHung;
-  std::printf("| %-44s | %10.2f | %10u | %6s | %-24s |\n", "inventory: added per hung window", perHung,
-              kTitleTimeoutMs, "", "<= title limit");
-  const double passExtra = (Median(hungPassCalls.ours) - Median(passCalls.ours)) -
-                           (Median(hungInventory.ours) - Median(inventory.ours));
-  std::printf("| %-44s | %10.2f | %10s | %6s | %-24s |\n", "pass: added by hung windows beyond inventory",
-              passExtra, "0", "", "~0");
-  DestroyWindow(holder);
+  RatioRow("inventory, " + windows + " windows", inventory, "%.1f", "<= 1.25");
+  RatioRow("pass, " + std::to_string(labels.size()) + " windows; floor: placing calls", passPlace, "%.1f",
+           "<= 1.25");
+  RatioRow("pass; floor: inventory + placing calls", passCalls, "%.1f", "<= 1.25");
+  RatioRow("inventory, 3 hung", hungInventory, "%.1f", "<= 1.25");
+  RatioRow("pass, 3 hung; floor: placing calls", hungPassPlace, "%.1f", "-");
+  RatioRow("pass, 3 hung; floor: inventory + placing calls", hungPassCalls, "%.1f", "<= 1.25");
+  // Run by run: what the hung windows add, from the measures of that run.
+  std::vector<double> perHung, passExtra;
+  for (int run = 0; run < kRuns; ++run) {
+    const double inventoryAdded = hungInventory.ours[run] - inventory.ours[run];
+    perHung.push_back(inventoryAdded / kHung);
+    passExtra.push_back(hungPassCalls.ours[run] - passCalls.ours[run] - inventoryAdded);
+  }
+  Line("inventory: added per hung window, ms", Number(Median(perHung), "%.1f"), Number(kTitleTimeoutMs, "%.0f"),
+       SpreadText(SpreadOf(perHung), "%.0f") + " ms", "<= title limit");
+  Line("pass: added by hung windows beyond inventory, ms", Number(Median(passExtra), "%.1f"), "0",
+       SpreadText(SpreadOf(passExtra), "%.0f") + " ms", "~0");
+  RatioRow("pass naming " + std::to_string(kNamedPrograms) + " programs (" + std::to_string(fewLabels.size()) +
+               " windows); floor: full inventory + placing",
+           fewPassCalls, "%.1f", "<= 0.5");
+  RatioRow("  the same, 3 unnamed programs hung; floor: none hung", fewHung, "%.1f", "<= 1.05");
+  // The hung programs are named by the big list: each hung window costs the pass one title wait.
+  std::vector<double> perHungNamed;
+  for (int run = 0; run < kRuns; ++run) perHungNamed.push_back((hungPassCalls.ours[run] - passCalls.ours[run]) / kHung);
+  Line("pass: added per hung window of a named program, ms", Number(Median(perHungNamed), "%.1f"),
+       Number(kTitleTimeoutMs, "%.0f"), SpreadText(SpreadOf(perHungNamed), "%.0f") + " ms", "<= title limit");
+}
+
+// --- matching -----------------------------------------------------------------------------------
+
+// Made-up inventory: programs with several windows each, spread over the whole text as the
+// windows' stacking order spreads them, titles that begin with one another ("Document 1",
+// "Document 10").
+std::string MatchInventory() {
+  std::string text;
+  for (int i = 0; i < kMatchLines; ++i) {
+    const std::string exe = "program" + std::to_string(i % kMatchPrograms) + ".exe";
+    const std::string title = "Document " + std::to_string(i / kMatchPrograms);
+    text += InventoryLine(static_cast<uint32_t>(0x10000 + 4 * i), exe, title);
+  }
+  return text;
+}
+
+// Mostly windows that run, some whose title changed, some of programs that do not run (the plain
+// search goes through the whole text twice for those).
+std::vector<std::string> MatchLabels() {
+  std::vector<std::string> labels;
+  for (int k = 0; k < kMatchEntries; ++k)
+    labels.push_back("[program" + std::to_string((k * 7) % kMatchEntryPrograms) + ".exe]  Document " +
+                     std::to_string(k % kMatchEntryTitles));
+  return labels;
+}
+
+void Matching() {
+  const std::string inventory = MatchInventory();
+  const std::vector<std::string> labels = MatchLabels();
+  std::vector<uint32_t> indexed(labels.size()), plain(labels.size());
+  // Microseconds per entry; the index is built anew in every run and its cost shared by the entries.
+  auto byIndex = [&] {
+    const double t = NowMs();
+    const InventoryIndex index(inventory);
+    for (size_t i = 0; i < labels.size(); ++i) indexed[i] = index.Match(labels[i]);
+    return (NowMs() - t) * 1000.0 / static_cast<double>(labels.size());
+  };
+  auto byPlainSearch = [&] {
+    const double t = NowMs();
+    for (size_t i = 0; i < labels.size(); ++i) plain[i] = MatchEntry(labels[i], inventory);
+    return (NowMs() - t) * 1000.0 / static_cast<double>(labels.size());
+  };
+  Pair pair;
+  for (int run = 0; run < kRuns; ++run) {
+    if (run % 2 == 0) {
+      pair.ours.push_back(byIndex());
+      pair.floor.push_back(byPlainSearch());
+    } else {
+      pair.floor.push_back(byPlainSearch());
+      pair.ours.push_back(byIndex());
+    }
+    if (indexed != plain) {
+      std::printf("the index and the plain search disagree\n");
+      return;
+    }
+  }
+  std::vector<double> faster;
+  for (int run = 0; run < kRuns; ++run) faster.push_back(pair.floor[run] / pair.ours[run]);
+  Header(("matching, us per entry (medians of " + std::to_string(kRuns) + " runs)").c_str(), "index",
+         "plain", "plain/index min/med/max");
+  Line(std::to_string(kMatchLines) + " lines, " + std::to_string(kMatchEntries) + " entries",
+       Number(Median(pair.ours), "%.2f"), Number(Median(pair.floor), "%.2f"), SpreadText(SpreadOf(faster), "%.0f"),
+       "-");
+  Line("  index, us per entry, min / median / max", "", "", SpreadText(SpreadOf(pair.ours), "%.2f"), "");
+  Line("  plain search, us per entry, min / median / max", "", "", SpreadText(SpreadOf(pair.floor), "%.2f"), "");
 }
 
 // --- agent --------------------------------------------------------------------------------------
@@ -325,46 +485,61 @@ AgentFigures RunOnce(const std::wstring& exe, bool idle) {
   return figures;
 }
 
+// After a program was ended: the shell has dealt with its icon before the next one starts.
+void SettleShell() {
+  if (HWND tray = FindWindowW(L"Shell_TrayWnd", nullptr)) fixture::Synchronise(tray, 5000);
+  Sleep(kSettleMs);
+}
+
 void Agent() {
-  const std::wstring zembrit = Folder() + L"zembrit.exe";
-  const std::wstring minimal = Folder() + L"minimal_tray.exe";
-  const std::wstring platform = Folder() + L"minimal_tray_platform.exe";
-  std::vector<double> startOurs, startFloor, startPlatform;
-  AgentFigures ours, floor, floorPlatform;
-  for (int run = 0; run < kRuns; ++run) {
+  const std::wstring exes[] = {Folder() + L"zembrit.exe", Folder() + L"minimal_tray.exe",
+                               Folder() + L"minimal_tray_platform.exe"};
+  constexpr int kOurs = 0, kFloor = 1, kPlatform = 2, kStarted = 3;
+  std::vector<AgentFigures> figures[kStarted];
+  // Once each before the runs: the first start of a program after the prefix was made up also
+  // loads what any later start finds ready.
+  for (const std::wstring& exe : exes) {
     WriteRestoreList();
-    const bool idle = run == 0;
-    AgentFigures a = RunOnce(zembrit, idle);
-    AgentFigures b = RunOnce(minimal, idle);
-    AgentFigures c = RunOnce(platform, false);
-    if (idle) {
-      ours = a;
-      floor = b;
-      floorPlatform = c;
-    }
-    startOurs.push_back(a.startMs);
-    startFloor.push_back(b.startMs);
-    startPlatform.push_back(c.startMs);
+    RunOnce(exe, false);
+    SettleShell();
   }
-  std::printf("\n| %-44s | %10s | %10s | %6s | %-24s |\n", "agent", "zembrit", "minimal", "ratio", "target");
-  std::printf("|%s|%s|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(12, '-').c_str(),
-              std::string(12, '-').c_str(), std::string(8, '-').c_str(), std::string(26, '-').c_str());
-  Row("start-up to icon, ms (median of 7)", Median(startOurs), Median(startFloor), "<= 1.3");
-  std::printf("| %-44s | %10.1f | %10.1f | %6s | %-24s |\n", "CPU in 10 s idle as the agent, ms", ours.idleCpuMs,
-              floor.idleCpuMs, "", "0 beyond noise");
-  std::printf("| %-44s | %10.1f | %10.1f | %6s | %-24s |\n", "CPU from start to end of idle, ms", ours.totalCpuMs,
-              floor.totalCpuMs, "", "(shows the clock works)");
-  Row("peak working set, KiB", ours.peakWorkingSetKiB, floor.peakWorkingSetKiB, "<= 1.2");
-  Row("peak pagefile usage, KiB", ours.peakPagefileKiB, floor.peakPagefileKiB, "<= 1.2");
+  for (int run = 0; run < kRuns; ++run) {
+    // Each program first, second and third in turn.
+    for (int k = 0; k < kStarted; ++k) {
+      const int which = (run + k) % kStarted;
+      WriteRestoreList();
+      figures[which].push_back(RunOnce(exes[which], run == 0 && which != kPlatform));
+      SettleShell();
+    }
+  }
+  auto pairOf = [&](int floor, double AgentFigures::*field) {
+    Pair pair;
+    for (int run = 0; run < kRuns; ++run) {
+      pair.ours.push_back(figures[kOurs][run].*field);
+      pair.floor.push_back(figures[floor][run].*field);
+    }
+    return pair;
+  };
+  const AgentFigures& idleOurs = figures[kOurs][0];
+  const AgentFigures& idleFloor = figures[kFloor][0];
+  Header(("agent (medians of " + std::to_string(kRuns) + " runs)").c_str(), "zembrit", "minimal",
+         "ratio min / median / max");
+  RatioRow("start-up to icon, ms", pairOf(kFloor, &AgentFigures::startMs), "%.1f", "<= 1.3");
+  Line("CPU in 10 s idle as the agent, ms", Number(idleOurs.idleCpuMs, "%.1f"),
+       Number(idleFloor.idleCpuMs, "%.1f"), "", "0 beyond noise");
+  Line("CPU from start to end of idle, ms", Number(idleOurs.totalCpuMs, "%.1f"),
+       Number(idleFloor.totalCpuMs, "%.1f"), "", "(clock works)");
+  RatioRow("peak working set, KiB", pairOf(kFloor, &AgentFigures::peakWorkingSetKiB), "%.0f", "<= 1.2");
+  RatioRow("peak pagefile usage, KiB", pairOf(kFloor, &AgentFigures::peakPagefileKiB), "%.0f", "<= 1.2");
   // The same three against the floor that also starts COM and Common Controls 6.
-  Row("start-up; floor with COM + comctl 6", Median(startOurs), Median(startPlatform), "-");
-  Row("peak working set; floor with COM + comctl 6", ours.peakWorkingSetKiB, floorPlatform.peakWorkingSetKiB,
-      "-");
-  Row("peak pagefile; floor with COM + comctl 6", ours.peakPagefileKiB, floorPlatform.peakPagefileKiB, "-");
+  RatioRow("start-up; floor with COM + comctl 6", pairOf(kPlatform, &AgentFigures::startMs), "%.1f", "-");
+  RatioRow("peak working set; floor with COM + comctl 6", pairOf(kPlatform, &AgentFigures::peakWorkingSetKiB),
+           "%.0f", "-");
+  RatioRow("peak pagefile; floor with COM + comctl 6", pairOf(kPlatform, &AgentFigures::peakPagefileKiB), "%.0f",
+           "-");
   WIN32_FILE_ATTRIBUTE_DATA data{};
-  GetFileAttributesExW(zembrit.c_str(), GetFileExInfoStandard, &data);
-  std::printf("| %-44s | %10.1f | %10s | %6s | %-24s |\n", "zembrit.exe size, KiB", data.nFileSizeLow / 1024.0, "",
-              "", "<= 256");
+  GetFileAttributesExW(exes[kOurs].c_str(), GetFileExInfoStandard, &data);
+  Line("zembrit.exe size, KiB", Number(data.nFileSizeLow / 1024.0, "%.1f"), "", "", "<= 256");
   DeleteFileW((StorageFolder() + L"\\zembrit.cfg").c_str());
 }
 
@@ -374,5 +549,6 @@ int main(int argc, char** argv) {
   const std::string only = argc > 1 ? argv[1] : "";
   if (only.empty() || only == "agent") Agent();
   if (only.empty() || only == "engine") Engine();
+  if (only.empty() || only == "match") Matching();
   return 0;
 }
