@@ -14,8 +14,9 @@
 
 namespace {
 
-// GetModuleBaseNameA cannot read the modules of a process of the other bitness (a 32-bit caller
-// and a 64-bit target); the image path still names the executable.
+// The file name of the process's image path: one question to the system, where the module base
+// name reads the process's loader data piece by piece (under Wine several times slower, and a
+// desktop has many processes). It also answers for a process of the other bitness.
 std::string ImageFileName(HANDLE process) {
   char path[MAX_PATH * 2] = {};
   DWORD size = sizeof(path);
@@ -99,14 +100,15 @@ HWND HandleFromNumber(uint32_t number) {
 }
 
 std::string ProcessExeName(DWORD processId) {
+  // The same rights as reading the module name takes: exactly the processes that allow that one
+  // are named, whichever way the name is read.
   ProcessHolder process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
-  if (!process.get()) return std::string();
-  char name[MAX_PATH] = {};
-  std::string found;
-  if (GetModuleBaseNameA(process.get(), nullptr, name, sizeof(name)))
-    found = name;
-  else
-    found = ImageFileName(process.get());
+  if (!process.valid()) return std::string();
+  std::string found = ImageFileName(process.get());
+  if (found.empty()) {
+    char name[MAX_PATH] = {};
+    if (GetModuleBaseNameA(process.get(), nullptr, name, sizeof(name))) found = name;
+  }
   return std::string(TrimBlanks(found));
 }
 
