@@ -138,8 +138,9 @@ BOOL CALLBACK FloorInventoryWindow(HWND window, LPARAM param) {
     state->named.push_back(processId);
     HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
     if (!process) return TRUE;
-    char name[MAX_PATH];
-    DWORD length = GetModuleBaseNameA(process, nullptr, name, sizeof(name));
+    char name[MAX_PATH * 2];
+    DWORD length = sizeof(name);
+    if (!QueryFullProcessImageNameA(process, 0, name, &length)) length = 0;
     CloseHandle(process);
     CharLowerBuffA(name, length);
   }
