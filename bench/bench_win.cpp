@@ -273,17 +273,20 @@ void Engine() {
     FloorInventory();
     FloorPlace(placements);
   };
-  // Side by side, the order swapped every run.
-  auto both = [&](Pair& pair, auto prepare, auto first, auto second) {
+  // Side by side, the order swapped every run; each side with what it needs done before it.
+  auto bothPrepared = [&](Pair& pair, auto prepareFirst, auto first, auto prepareSecond, auto second) {
     for (int run = 0; run < kRuns; ++run) {
       if (run % 2 == 0) {
-        pair.ours.push_back(timed(prepare, first));
-        pair.floor.push_back(timed(prepare, second));
+        pair.ours.push_back(timed(prepareFirst, first));
+        pair.floor.push_back(timed(prepareSecond, second));
       } else {
-        pair.floor.push_back(timed(prepare, second));
-        pair.ours.push_back(timed(prepare, first));
+        pair.floor.push_back(timed(prepareSecond, second));
+        pair.ours.push_back(timed(prepareFirst, first));
       }
     }
+  };
+  auto both = [&](Pair& pair, auto prepare, auto first, auto second) {
+    bothPrepared(pair, prepare, first, prepare, second);
   };
   auto nothing = [] {};
   // A fresh hang for every measure: a thread that has not looked at its queue for five seconds
@@ -305,15 +308,7 @@ void Engine() {
   both(fewPassCalls, nothing, fewPass, fewCalls);
   // The same list with the three programs that do not answer running beside it, against the same
   // pass without them hung: what they add.
-  for (int run = 0; run < kRuns; ++run) {
-    if (run % 2 == 0) {
-      fewHung.ours.push_back(timed(hang, fewPass));
-      fewHung.floor.push_back(timed(nothing, fewPass));
-    } else {
-      fewHung.floor.push_back(timed(nothing, fewPass));
-      fewHung.ours.push_back(timed(hang, fewPass));
-    }
-  }
+  bothPrepared(fewHung, hang, fewPass, nothing, fewPass);
 
   Header(("engine, ms (medians of " + std::to_string(kRuns) + " runs)").c_str(), "zembrit", "floor",
          "ratio min / median / max");
