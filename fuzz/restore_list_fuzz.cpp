@@ -15,9 +15,10 @@ constexpr char kCtrlZ = 26;
 
 void CheckLoad(std::string_view bytes) {
   const RestoreListFile file = ParseRestoreListFile(bytes);
-  FUZZ_CHECK(file.entries.size() == static_cast<size_t>(std::clamp(file.count, 0, kMaxRestoreEntries)));
+  FUZZ_CHECK(file.entries.size() <= static_cast<size_t>(std::clamp(file.count, 0, kMaxRestoreEntries)));
   for (const std::string& entry : file.entries) {
     FUZZ_CHECK(entry.find('\r') == std::string::npos);
+    FUZZ_CHECK(entry.find('\n') == std::string::npos);
     FUZZ_CHECK(entry.find(kCtrlZ) == std::string::npos);
   }
 
@@ -50,7 +51,8 @@ void CheckSave(FuzzedDataProvider& input) {
     const std::string& loaded = file.entries[i];
     FUZZ_CHECK(loaded.size() == saved.size());
     for (size_t j = 0; j < saved.size(); ++j) {
-      FUZZ_CHECK(loaded[j] == saved[j] || (loaded[j] == ' ' && (saved[j] == '\r' || saved[j] == kCtrlZ)));
+      FUZZ_CHECK(loaded[j] == saved[j] ||
+                 (loaded[j] == ' ' && (saved[j] == '\r' || saved[j] == '\n' || saved[j] == kCtrlZ)));
     }
   }
 }

@@ -14,19 +14,20 @@ namespace {
 constexpr char kEndOfData = 26;  // Ctrl-Z
 }
 
-LineReader::LineReader(std::string_view data) : data_(data.substr(0, data.find(kEndOfData))) {}
+LineReader::LineReader(std::string_view data, LoneLf loneLf)
+    : data_(data.substr(0, data.find(kEndOfData))), lineEnds_(loneLf == LoneLf::EndsLine ? "\r\n" : "\r") {}
 
 std::string LineReader::Next() {
   if (AtEnd()) return std::string();
-  size_t cr = data_.find('\r', pos_);
-  if (cr == std::string::npos) {
+  const size_t end = data_.find_first_of(lineEnds_, pos_);
+  if (end == std::string::npos) {
     std::string line = data_.substr(pos_);
     pos_ = data_.size();
     return line;
   }
-  std::string line = data_.substr(pos_, cr - pos_);
-  pos_ = cr + 1;
-  if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
+  std::string line = data_.substr(pos_, end - pos_);
+  pos_ = end + 1;
+  if (data_[end] == '\r' && pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
   return line;
 }
 

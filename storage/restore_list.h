@@ -17,7 +17,7 @@ struct RestoreListFile {
   int32_t screenWidth = 0;
   int32_t screenHeight = 0;
   int32_t count = 0;                 // as written on line 3
-  std::vector<std::string> entries;  // count entries (bounded), missing lines as empty texts
+  std::vector<std::string> entries;  // count entries, bounded by the lines present
 };
 
 RestoreListFile ParseRestoreListFile(std::string_view bytes);

@@ -60,6 +60,23 @@ TEST(LineReader, SplitsAtCrWithOptionalLfAndKeepsLoneLf) {
   }
 }
 
+// The restore list's reading: a lone LF ends a line as CR and CR LF do.
+TEST(LineReader, LoneLfEndsTheLineWhenAsked) {
+  const LinesCase cases[] = {
+      {"lf", "a\nb\n", {"a", "b", ""}},
+      {"crlf is one line end", "a\r\nb", {"a", "b", ""}},
+      {"lf cr is two", "a\n\rb", {"a", "", "b", ""}},
+      {"lf lf is an empty line", "a\n\nb", {"a", "", "b", ""}},
+      {"ctrl-z still ends the data", "a\nb\x1a\nc\n", {"a", "b", ""}},
+  };
+  for (const LinesCase& c : cases) {
+    LineReader reader(c.data, LoneLf::EndsLine);
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < c.expected.size(); ++i) lines.push_back(reader.Next());
+    EXPECT_EQ(lines, c.expected) << c.name;
+  }
+}
+
 TEST(LineReader, KeepsGivingEmptyTextsAndZerosPastTheEnd) {
   LineReader reader(" 5 \r\n");
   EXPECT_FALSE(reader.AtEnd());

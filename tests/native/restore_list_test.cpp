@@ -43,10 +43,10 @@ TEST(RestoreListFile, SaveThenLoadGivesTheSameEntriesInOrder) {
 
 TEST(ComposeRestoreListFile, KeepsEntriesThatWouldBreakTheLinesOnOneLine) {
   const std::vector<std::string> entries = {"[a.exe]  x\ry  1x1 @ 0,0", "[b.exe]  z\x1a  1x1 @ 0,0",
-                                            "[c.exe]  lf\nkept  1x1 @ 0,0"};
+                                            "[c.exe]  lf\nin  1x1 @ 0,0"};
   const RestoreListFile file = ParseRestoreListFile(ComposeRestoreListFile(1, 1, entries));
   EXPECT_EQ(file.entries, (std::vector<std::string>{"[a.exe]  x y  1x1 @ 0,0", "[b.exe]  z   1x1 @ 0,0",
-                                                   "[c.exe]  lf\nkept  1x1 @ 0,0"}));
+                                                   "[c.exe]  lf in  1x1 @ 0,0"}));
 }
 
 struct LoadCase {
@@ -61,12 +61,20 @@ struct LoadCase {
 TEST(ParseRestoreListFile, ReadsDamagedAndHandEditedFiles) {
   const LoadCase cases[] = {
       {"no file content", "", 0, 0, 0, {}},
-      {"shorter than its count", " 1920 \r\n 1080 \r\n 3 \r\na\r\nb\r\n", 1920, 1080, 3, {"a", "b", ""}},
+      {"shorter than its count", " 1920 \r\n 1080 \r\n 3 \r\na\r\nb\r\n", 1920, 1080, 3, {"a", "b"}},
+      {"far shorter than its count", " 1920 \r\n 1080 \r\n 999999999 \r\na\r\n", 1920, 1080, 999999999, {"a"}},
+      {"count and no entry line", " 1920 \r\n 1080 \r\n 2 \r\n", 1920, 1080, 2, {}},
       {"count zero", " 1920 \r\n 1080 \r\n 0 \r\na\r\n", 1920, 1080, 0, {}},
       {"negative count", " 1920 \r\n 1080 \r\n-2 \r\na\r\n", 1920, 1080, -2, {}},
       {"lines after the entries", " 1 \r\n 2 \r\n 1 \r\na\r\nb\r\n", 1, 2, 1, {"a"}},
-      {"lf-only line ends", " 1920 \n 1080 \n 2 \na\nb\n", 1920, 0, 0, {}},
-      {"ctrl-z ends the data", " 1 \r\n 2 \r\n 2 \r\na\x1a\r\nb\r\n", 1, 2, 2, {"a", ""}},
+      {"lf-only line ends", " 1920 \n 1080 \n 2 \na\nb\n", 1920, 1080, 2, {"a", "b"}},
+      {"lf-only, no line end at the end", " 1920 \n 1080 \n 2 \na\nb", 1920, 1080, 2, {"a", "b"}},
+      {"lf and crlf mixed", " 1920 \r\n 1080 \n 3 \r\na\nb\r\nc\n", 1920, 1080, 3, {"a", "b", "c"}},
+      {"empty line inside is an entry", " 1 \n 2 \n 3 \na\n\nc\n", 1, 2, 3, {"a", "", "c"}},
+      {"byte-order mark, crlf", "\xEF\xBB\xBF 1920 \r\n 1080 \r\n 1 \r\na\r\n", 1920, 1080, 1, {"a"}},
+      {"byte-order mark, lf", "\xEF\xBB\xBF 1920 \n 1080 \n 1 \na\n", 1920, 1080, 1, {"a"}},
+      {"byte-order mark inside is text", " 1 \r\n 2 \r\n 1 \r\n\xEF\xBB\xBF" "a\r\n", 1, 2, 1, {"\xEF\xBB\xBF" "a"}},
+      {"ctrl-z ends the data", " 1 \r\n 2 \r\n 2 \r\na\x1a\r\nb\r\n", 1, 2, 2, {"a"}},
       {"no line end at the end", " 1 \r\n 2 \r\n 1 \r\nlast", 1, 2, 1, {"last"}},
       {"words instead of numbers", "wide\r\n 7x\r\n 1.5 \r\na\r\nb\r\n", 0, 7, 2, {"a", "b"}},
       {"entries kept as they are", " 1 \r\n 1 \r\n 2 \r\n  padded  \r\n\r\n", 1, 1, 2, {"  padded  ", ""}},
@@ -80,22 +88,18 @@ TEST(ParseRestoreListFile, ReadsDamagedAndHandEditedFiles) {
   }
 }
 
-// Whatever the count line says, the load reads at most kMaxRestoreEntries entries, the missing ones
-// as empty texts.
+// Whatever the count line says, the load reads at most kMaxRestoreEntries entries, and no more
+// than the file holds.
 TEST(ParseRestoreListFile, HugeCountIsBounded) {
   const std::string header = " 1920 \r\n 1080 \r\n";
   const RestoreListFile huge = ParseRestoreListFile(
       header + " 2147483647 \r\n[a.exe]  t  1x1 @ 0,0\r\n[b.exe]  u  2x2 @ 1,1\r\n");
   EXPECT_EQ(huge.count, std::numeric_limits<int32_t>::max());
-  ASSERT_EQ(huge.entries.size(), static_cast<size_t>(kMaxRestoreEntries));
-  EXPECT_EQ(huge.entries[0], "[a.exe]  t  1x1 @ 0,0");
-  EXPECT_EQ(huge.entries[1], "[b.exe]  u  2x2 @ 1,1");
-  EXPECT_EQ(huge.entries[2], "");
-  EXPECT_EQ(huge.entries.back(), "");
+  EXPECT_EQ(huge.entries, (std::vector<std::string>{"[a.exe]  t  1x1 @ 0,0", "[b.exe]  u  2x2 @ 1,1"}));
 
-  const RestoreListFile atBound =
-      ParseRestoreListFile(header + " " + std::to_string(kMaxRestoreEntries) + " \r\n");
-  EXPECT_EQ(atBound.entries.size(), static_cast<size_t>(kMaxRestoreEntries));
+  std::string beyondBound = header + " " + std::to_string(kMaxRestoreEntries + 1) + " \r\n";
+  for (int32_t i = 0; i <= kMaxRestoreEntries; ++i) beyondBound += "[a.exe]  t\n";
+  EXPECT_EQ(ParseRestoreListFile(beyondBound).entries.size(), static_cast<size_t>(kMaxRestoreEntries));
 }
 
 // Files damaged on disk or written by someone else: the load has to finish and stay within its
@@ -128,10 +132,12 @@ TEST(ParseRestoreListFile, HostileFilesLoadBounded) {
     const RestoreListFile file = ParseRestoreListFile(bytes);
     EXPECT_LE(file.entries.size(), static_cast<size_t>(kMaxRestoreEntries));
     for (const std::string& entry : file.entries) {
-      EXPECT_EQ(entry.find_first_of("\r\x1a"), std::string::npos);
+      EXPECT_EQ(entry.find_first_of(std::string("\r\n\x1a")), std::string::npos);
     }
   }
-  EXPECT_EQ(ParseRestoreListFile(counted).entries.size(), 4096u) << "a count within the bound is kept";
+  std::string fullLines = header + " 4096 \r\n";
+  for (int i = 0; i < 5000; ++i) fullLines += "[a.exe]  t\r\n";
+  EXPECT_EQ(ParseRestoreListFile(fullLines).entries.size(), 4096u) << "a count within the bound is kept";
 
   const std::string tenMegabytes(10 << 20, '9');
   const RestoreListFile oneLine = ParseRestoreListFile(tenMegabytes);
