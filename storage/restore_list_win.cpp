@@ -12,6 +12,7 @@ int32_t VirtualScreenHeight() { return GetSystemMetrics(SM_CYVIRTUALSCREEN); }
 }  // namespace
 
 bool RestoreListFileSave(const std::vector<std::string>& entries) {
+  StorageFolderRecreate();
   return FileWriteReplacing(
       RestoreListPath(), ComposeRestoreListFile(VirtualScreenWidth(), VirtualScreenHeight(), entries));
 }

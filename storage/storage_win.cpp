@@ -9,6 +9,7 @@
 #include "storage/lines.h"
 #include "storage/paths.h"
 #include "ui/layer/holders_win.h"
+#include "ui/layer/layer_win.h"
 #include "ui/layer/wide_win.h"
 
 namespace {
@@ -30,10 +31,11 @@ bool WriteAll(HANDLE file, const std::string& bytes) {
   return true;
 }
 
-// A held target is most often a virus scanner or an indexer looking at the file for a moment: the
-// replace is tried again over about half a second before the save gives up.
-constexpr int kReplaceAttempts = 6;
-constexpr DWORD kReplaceRetryDelayMs = 100;
+// A file held by another program is most often a virus scanner, an indexer or a backup or sync tool
+// looking at it for a moment: opening it for reading, and replacing it, are tried again over about
+// half a second before the load or the save gives up.
+constexpr int kHeldAttempts = 6;
+constexpr DWORD kHeldRetryDelayMs = 100;
 // Names tried for a save's own temporary file before the save gives up.
 constexpr int kTemporaryNameAttempts = 16;
 
@@ -104,14 +106,20 @@ bool HeldForAMoment(DWORD error) {
   return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED || error == ERROR_LOCK_VIOLATION;
 }
 
+// The step again while it fails on a file another program holds, within the wait above.
+template <typename Step>
+bool TriedWhileHeld(Step step) {
+  for (int attempt = 1;; ++attempt) {
+    if (step()) return true;
+    if (attempt == kHeldAttempts || !HeldForAMoment(GetLastError())) return false;
+    Sleep(kHeldRetryDelayMs);
+  }
+}
+
 bool TargetReplace(const std::wstring& temporary, const std::wstring& target, Durability durability) {
   const DWORD flags = MOVEFILE_REPLACE_EXISTING |
                       (durability == Durability::Flushed ? MOVEFILE_WRITE_THROUGH : 0);
-  for (int attempt = 1;; ++attempt) {
-    if (MoveFileExW(temporary.c_str(), target.c_str(), flags)) return true;
-    if (attempt == kReplaceAttempts || !HeldForAMoment(GetLastError())) return false;
-    Sleep(kReplaceRetryDelayMs);
-  }
+  return TriedWhileHeld([&] { return MoveFileExW(temporary.c_str(), target.c_str(), flags) != FALSE; });
 }
 
 }  // namespace
@@ -138,8 +146,14 @@ bool FileExists(const std::string& path) {
 
 bool FileRead(const std::string& path, std::string* bytes) {
   bytes->clear();
-  FileHolder file(CreateFileW(WidenPath(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  const std::wstring widePath = WidenPath(path);
+  HANDLE opened = INVALID_HANDLE_VALUE;
+  TriedWhileHeld([&] {
+    opened = CreateFileW(widePath.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                         nullptr);
+    return opened != INVALID_HANDLE_VALUE;
+  });
+  FileHolder file(opened);
   if (!file.valid()) return false;
   char buffer[4096];
   for (;;) {
@@ -162,6 +176,12 @@ bool FileWriteReplacing(const std::string& path, const std::string& bytes, Durab
   if (TargetReplace(temporary, target, durability)) return true;
   DeleteFileW(temporary.c_str());
   return false;
+}
+
+void StorageFolderRecreate() {
+  const std::wstring path = WidenPath(g_restoreListPath);
+  const size_t nameStart = FileNameStart(path);
+  if (nameStart > 1) CreateDirectoryW(path.substr(0, nameStart - 1).c_str(), nullptr);
 }
 
 void RestoreListPathSet(const std::string& path) { g_restoreListPath = path; }
@@ -189,6 +209,9 @@ void PositionLoad(HWND dialog) {
   LineReader lines(bytes);
   const int32_t x = lines.NextNumber();
   const int32_t y = lines.NextNumber();
+  // The place was remembered on a monitor that is gone: there the dialog would show nowhere. It
+  // stays centred, and the file keeps the place for when the monitor is back.
+  if (!WindowOnAMonitorAt(dialog, x, y)) return;
   SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 

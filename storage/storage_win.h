@@ -9,7 +9,8 @@ std::string StorageFolderDerive();
 std::string ExecutableBaseNameOfProcess();
 
 bool FileExists(const std::string& path);
-// The whole file, or false when it cannot be opened.
+// The whole file, or false when it cannot be opened. A file another program holds for a moment is
+// waited for briefly, as a save waits for it.
 bool FileRead(const std::string& path, std::string* bytes);
 // Writes a temporary file of its own beside the target and replaces the target in one step, so a
 // failed write leaves the previous file as it was and no temporary behind. A target held for a
@@ -25,6 +26,9 @@ bool FileWriteReplacing(const std::string& path, const std::string& bytes,
 // The restore-list path: set once at start-up; every other path derives from it.
 void RestoreListPathSet(const std::string& path);
 const std::string& RestoreListPath();
+// The folder of the restore-list path, made again (one level) when it was deleted while the program
+// runs: a save must not be lost to that.
+void StorageFolderRecreate();
 
 // Paths derived from the restore-list path.
 std::string PositionFilePath();

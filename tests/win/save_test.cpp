@@ -1,14 +1,16 @@
-// Saves against what real folders hold: names left by others or by saves cut short, a read-only
-// list, a target another program holds open for a moment or for good.
+// Saves and loads against what real folders hold: names left by others or by saves cut short, a
+// read-only list, a list another program holds open for a moment or for good.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "private_list.h"
 #include "storage/restore_list.h"
+#include "storage/restore_list_win.h"
 #include "storage/storage_win.h"
 #include "test_files.h"
 #include "ui/layer/wide_win.h"
@@ -135,6 +137,26 @@ TEST_F(SaveTest, HeldTargetIsWaitedForBriefly) {
     EXPECT_EQ(FolderEntries(), std::set<std::string>{"zembrit.cfg"});
   }
   EXPECT_EQ(testfiles::ReadBytes(Path("zembrit.cfg")), kNew);
+}
+
+// A list held for a moment is read once it is let go; only one held for good is unreadable, and
+// that counts as saved for another screen.
+TEST_F(SaveTest, HeldListIsWaitedForBrieflyByTheLoad) {
+  ASSERT_TRUE(testfiles::WriteBytes(Path("zembrit.cfg"), kNew));
+  {
+    HeldFile held(Path("zembrit.cfg"), kBriefHoldMs);
+    ASSERT_TRUE(held.Holding());
+    const RestoreListRead read = RestoreListFileLoad();
+    EXPECT_EQ(read.outcome, RestoreListRead::Outcome::Read);
+    EXPECT_EQ(read.file.entries, std::vector<std::string>{"[new.exe]  New  640x480 @ 10,20"});
+  }
+  {
+    HeldFile held(Path("zembrit.cfg"), kLongHoldMs);
+    ASSERT_TRUE(held.Holding());
+    const RestoreListRead read = RestoreListFileLoad();
+    EXPECT_EQ(read.outcome, RestoreListRead::Outcome::Unreadable);
+    EXPECT_TRUE(read.screenDiffers);
+  }
 }
 
 }  // namespace

@@ -287,6 +287,20 @@ HWND Target(HWND window, unsigned id) {
   return window == nullptr ? nullptr : GetDlgItem(window, static_cast<int>(id));
 }
 
+namespace {
+
+// Where kCentred puts a window of this outer size: centred on the primary monitor's work area, and
+// never above or left of the screen's origin.
+POINT CentredOrigin(int outerWidth, int outerHeight) {
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const int x = work.left + work.right - outerWidth;
+  const int y = work.top + work.bottom - outerHeight;
+  return POINT{x < 0 ? 0 : x / 2, y < 0 ? 0 : y / 2};
+}
+
+}  // namespace
+
 HWND DialogCreate(const std::string& caption, int x, int y, int width, int height, DWORD style,
                   DWORD exStyle, HWND owner) {
   style |= DS_SETFONT | DS_NOFAILCREATE | DS_3DLOOK;
@@ -307,12 +321,9 @@ HWND DialogCreate(const std::string& caption, int x, int y, int width, int heigh
   const int outerHeight = height + (outer.bottom - outer.top) - (client.bottom - client.top);
 
   if ((style & DS_CENTER) != 0) {
-    RECT work{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    x = work.left + work.right - outerWidth;
-    y = work.top + work.bottom - outerHeight;
-    x = x < 0 ? 0 : x / 2;
-    y = y < 0 ? 0 : y / 2;
+    const POINT centred = CentredOrigin(outerWidth, outerHeight);
+    x = centred.x;
+    y = centred.y;
   }
   SetWindowPos(dialog, nullptr, x, y, outerWidth, outerHeight,
                SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS |
@@ -323,6 +334,20 @@ HWND DialogCreate(const std::string& caption, int x, int y, int width, int heigh
   record.isDialog = true;
   record.dialogFont = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
   return dialog;
+}
+
+bool WindowOnAMonitorAt(HWND window, int x, int y) {
+  RECT rect{};
+  if (!GetWindowRect(window, &rect)) return false;
+  OffsetRect(&rect, x - rect.left, y - rect.top);
+  return MonitorFromRect(&rect, MONITOR_DEFAULTTONULL) != nullptr;
+}
+
+void DialogCentre(HWND dialog) {
+  RECT rect{};
+  if (!GetWindowRect(dialog, &rect)) return;
+  const POINT centred = CentredOrigin(rect.right - rect.left, rect.bottom - rect.top);
+  SetWindowPos(dialog, nullptr, centred.x, centred.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void DialogSetIcon(HWND dialog, const char* iconName) {

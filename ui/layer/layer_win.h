@@ -28,6 +28,11 @@ HWND Target(HWND window, unsigned id);
 HWND DialogCreate(const std::string& caption, int x, int y, int width, int height, DWORD style,
                   DWORD exStyle, HWND owner);
 void DialogSetIcon(HWND dialog, const char* iconName);
+// Whether the window, moved to (x, y) at its size, would show at least in part on a monitor that
+// is present.
+bool WindowOnAMonitorAt(HWND window, int x, int y);
+// Moves the dialog to where kCentred puts it.
+void DialogCentre(HWND dialog);
 void DialogRun(HWND dialog, EventHandler handler);
 void DialogEnd(HWND dialog);
 

@@ -127,10 +127,10 @@ void StartAgent() {
 }
 
 int32_t HandOver(HWND dialog) {
-  // Looked up before the reload, so it counts the list as the user left it.
-  SetNormalBalloon();
   ShowWindow(dialog, SW_HIDE);
   ReloadList(dialog);
+  // Looked up after the reload, so it counts the entries a click will restore.
+  SetNormalBalloon();
   StartAgent();
   return 1;
 }
@@ -181,6 +181,10 @@ int32_t TrayShowConfigurator(HWND dialog) {
   Shell_NotifyIconA(NIM_DELETE, &g_icon);
   ListUnselect(dialog, IDC_FULL_LIST, 0);
   ControlEnable(dialog, IDC_ADD, false);
+  // Its monitor may have gone while the agent ran; the dialog must come back where it can be seen.
+  RECT rect{};
+  GetWindowRect(dialog, &rect);
+  if (!WindowOnAMonitorAt(dialog, rect.left, rect.top)) DialogCentre(dialog);
   ShowWindow(dialog, SW_RESTORE);
   return 1;
 }

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The dialog's remembered place across real monitor changes: closed on a monitor left of the primary,
+# started again with that monitor gone (it must open centred, the position file kept), then with the
+# monitor back (it opens there again). Each step is a disabled test of e2e_tests.exe, run in a Wine
+# session of its own on a wide private X screen, whose monitors tests/tools/set-monitors.py defines
+# between the sessions. Wine reads the monitors when its session starts, from the X server's
+# Xinerama answer (UseXRandR=N), so the steps use a prefix of their own beside the build tree.
+#   monitors_dialog.sh E2E_TESTS_EXE
+set -uo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+source "$here/scripts/lib/wine.sh"
+exe=$1
+export WINEPREFIX="$(cd "$(dirname "$exe")" && pwd)/wineprefix-monitors"
+screen=2304x1024x24
+# The primary on the right part of the screen, the other monitor left of it: negative coordinates.
+both=("P:1280x1024+1024+0:primary:out" "L:1024x768+0+0")
+primary=("P:1280x1024+1024+0:primary:out")
+
+xvfb_pid=""
+monitors_pid=""
+log=$(mktemp)
+stop_session() {
+  "$WINE_SERVER" -k >/dev/null 2>&1
+  "$WINE_SERVER" -w >/dev/null 2>&1
+}
+stop_monitors() {
+  [ -n "$monitors_pid" ] && kill "$monitors_pid" 2>/dev/null && wait "$monitors_pid" 2>/dev/null
+  monitors_pid=""
+}
+cleanup() {
+  stop_session
+  stop_monitors
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -f "$log"
+}
+trap cleanup EXIT
+
+for n in $(seq 141 199); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+  Xvfb ":$n" -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do
+    [ -e "/tmp/.X11-unix/X$n" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ -e "/tmp/.X11-unix/X$n" ]; then
+    export DISPLAY=":$n"
+    break
+  fi
+  kill "$xvfb_pid" 2>/dev/null
+  wait "$xvfb_pid" 2>/dev/null
+  xvfb_pid=""
+done
+[ -n "$xvfb_pid" ] || { echo "no private X display could be started"; exit 1; }
+
+"$WINE_LOADER" wineboot -u </dev/null >/dev/null 2>&1
+# No window manager on this display; monitors from Xinerama.
+"$WINE_LOADER" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
+"$WINE_LOADER" reg add 'HKCU\Software\Wine\X11 Driver' /v UseXRandR /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
+stop_session
+
+# step TEST MONITOR...: the monitors defined, one Wine session for the test, the monitors removed.
+step() {
+  local test=$1
+  shift
+  HOLD=1 python3 "$here/tests/tools/set-monitors.py" "$DISPLAY" "$@" >"$log" 2>&1 &
+  monitors_pid=$!
+  for _ in $(seq 50); do
+    [ "$(grep -c '^monitor' "$log")" -eq $# ] && break
+    sleep 0.1
+  done
+  if [ "$(grep -c '^monitor' "$log")" -ne $# ]; then
+    cat "$log"
+    echo "the monitors for $test could not be defined"
+    return 1
+  fi
+  "$WINE_LOADER" "$exe" --gtest_also_run_disabled_tests "--gtest_filter=DialogAcrossMonitors.DISABLED_$test" \
+    >"$log" 2>&1
+  local status=$?
+  stop_session
+  stop_monitors
+  if [ $status -ne 0 ]; then
+    cat "$log"
+    echo "$test failed ($status)"
+    return 1
+  fi
+  echo "$test: passed"
+}
+
+step ClosedOnTheLeftMonitor "${both[@]}" &&
+  step CentredWithTheLeftMonitorGone "${primary[@]}" &&
+  step BackOnTheLeftMonitor "${both[@]}"

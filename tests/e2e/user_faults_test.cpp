@@ -1,0 +1,332 @@
+// The real zembrit.exe where users met faults: a remembered dialog place on a monitor that is gone,
+// a storage folder deleted under the running program, a list another program holds for a moment
+// at a click, and the hand-over balloon after unsaved edits.
+#include <windows.h>
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/zembrit_driver.h"
+#include "fixture_support.h"
+#include "storage/lines.h"
+#include "test_files.h"
+#include "ui/configurator/ids.h"
+
+namespace {
+
+using zdriver::Zembrit;
+
+constexpr DWORD kWaitMs = 10000;
+
+std::wstring PositionPath() { return testfiles::StorageFolder() + L"\\zembrit.ini"; }
+
+bool OnAMonitor(const RECT& rect) { return MonitorFromRect(&rect, MONITOR_DEFAULTTONULL) != nullptr; }
+
+POINT TopLeft(HWND window) {
+  const RECT rect = fixture::WindowRect(window);
+  return POINT{rect.left, rect.top};
+}
+
+// The shell holds the agent's icon: a modification that changes nothing succeeds exactly then.
+bool IconPresent(HWND dialog) {
+  NOTIFYICONDATAW probe = {};
+  probe.cbSize = sizeof(probe);
+  probe.hWnd = dialog;
+  probe.uID = static_cast<UINT>(GetWindowLongPtrW(dialog, GWLP_HINSTANCE));
+  return Shell_NotifyIconW(NIM_MODIFY, &probe) != FALSE;
+}
+
+// Started and settled as the configurator or as the agent: its initialisation, which answers sent
+// messages while it scans, is over.
+bool StartSettled(Zembrit& z) {
+  if (!z.Start()) return false;
+  WaitForInputIdle(z.Handle(), kWaitMs);
+  const HWND dialog = z.Dialog();
+  return dialog && fixture::WaitUntil([&] { return IsWindowVisible(dialog) || IconPresent(dialog); }, kWaitMs) &&
+         fixture::Synchronise(dialog);
+}
+
+// Started, and its dialog shown: the program has no restore list saved yet.
+bool StartShown(Zembrit& z) { return StartSettled(z) && IsWindowVisible(z.Dialog()); }
+
+// Where the dialog opens when it remembers no place. Ended without a system command, so that no
+// position file is written on the way.
+POINT CentredPlace() {
+  DeleteFileW(PositionPath().c_str());
+  Zembrit z;
+  if (!StartShown(z)) return POINT{-1, -1};
+  return TopLeft(z.Dialog());
+}
+
+std::wstring TextOf(HWND window) {
+  wchar_t text[256] = {};
+  DWORD_PTR got = 0;
+  if (!SendMessageTimeoutW(window, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, &got))
+    return L"<hung>";
+  return std::wstring(text, got);
+}
+
+// The text of the balloon the shell shows; empty while it shows none.
+std::wstring ShownBalloonText() {
+  DWORD shell = 0;
+  GetWindowThreadProcessId(FindWindowW(L"Shell_TrayWnd", nullptr), &shell);
+  for (HWND w : fixture::ProcessWindows(shell, true))
+    if (zdriver::ClassOf(w) == TOOLTIPS_CLASSA && (GetWindowLongW(w, GWL_STYLE) & TTS_BALLOON)) return TextOf(w);
+  return std::wstring();
+}
+
+// Selects in the full list every window of the program and adds them, as the user would.
+int AddWindowsOf(Zembrit& z, const std::string& exe) {
+  const std::string label = "[" + exe + "]";
+  const std::vector<std::string> items = z.ListTexts(IDC_FULL_LIST);
+  int selected = 0;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (items[i].rfind(label, 0) != 0) continue;
+    SendMessageW(z.Control(IDC_FULL_LIST), LB_SETSEL, TRUE, static_cast<LPARAM>(i));
+    ++selected;
+  }
+  if (!z.Command(IDC_FULL_LIST) || !z.Command(IDC_ADD)) return 0;
+  return selected;
+}
+
+// The list file opened without sharing, as a backup or sync program holds it, and let go by another
+// thread after a while.
+class HeldFile {
+ public:
+  HeldFile(const std::wstring& path, DWORD holdMs) : holdMs_(holdMs) {
+    handle_ = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle_ != INVALID_HANDLE_VALUE) thread_ = CreateThread(nullptr, 0, Release, this, 0, nullptr);
+  }
+  ~HeldFile() {
+    if (!thread_) return;
+    WaitForSingleObject(thread_, INFINITE);
+    CloseHandle(thread_);
+  }
+  HeldFile(const HeldFile&) = delete;
+  HeldFile& operator=(const HeldFile&) = delete;
+  bool Holding() const { return thread_ != nullptr; }
+
+ private:
+  static DWORD WINAPI Release(void* self) {
+    auto* held = static_cast<HeldFile*>(self);
+    Sleep(held->holdMs_);
+    CloseHandle(held->handle_);
+    return 0;
+  }
+  DWORD holdMs_;
+  HANDLE handle_ = INVALID_HANDLE_VALUE;
+  HANDLE thread_ = nullptr;
+};
+
+class UserFaults : public ::testing::Test {
+ protected:
+  void SetUp() override { testfiles::RemoveTree(testfiles::StorageFolder()); }
+  void TearDown() override { testfiles::RemoveTree(testfiles::StorageFolder()); }
+};
+
+// A place off every monitor (the screen here is one monitor at the origin) opens the dialog
+// centred, and the file keeps the place; a place even partly on the monitor is kept.
+TEST_F(UserFaults, DialogRememberedOffEveryMonitorOpensCentredAndTheFileKeepsThePlace) {
+  const POINT centred = CentredPlace();
+  ASSERT_GE(centred.x, 0);
+  const int right = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+  const int bottom = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+  const struct {
+    const char* name;
+    POINT remembered;
+    bool kept;
+  } cases[] = {
+      {"beyond the right edge", {right + 200, 100}, false},
+      {"left of the screen", {-3000, 40}, false},
+      {"below the screen", {100, bottom + 50}, false},
+      {"its corner on the monitor", {right - 30, bottom - 30}, true},
+      {"partly left of the screen", {-8, 30}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = NumberLine(c.remembered.x) + NumberLine(c.remembered.y);
+    ASSERT_TRUE(testfiles::WriteBytes(PositionPath(), file));
+    Zembrit z;
+    ASSERT_TRUE(StartShown(z));
+    const POINT at = TopLeft(z.Dialog());
+    const POINT expected = c.kept ? c.remembered : centred;
+    EXPECT_EQ(at.x, expected.x);
+    EXPECT_EQ(at.y, expected.y);
+    EXPECT_TRUE(OnAMonitor(fixture::WindowRect(z.Dialog())));
+    EXPECT_EQ(testfiles::ReadBytes(PositionPath()), file);
+  }
+}
+
+// The agent's hidden dialog left on a monitor that has gone: Configuration shows it where it can
+// be seen.
+TEST_F(UserFaults, ConfigurationFromTheTrayMenuShowsTheDialogOnAMonitor) {
+  const POINT centred = CentredPlace();
+  ASSERT_TRUE(testfiles::WriteBytes(zdriver::RestoreListPath(),
+                                    zdriver::RestoreListBytes({"[absent.exe]  Nowhere  300x200 @ 10,10"})));
+  Zembrit z;
+  ASSERT_TRUE(StartSettled(z));
+  ASSERT_FALSE(IsWindowVisible(z.Dialog()));
+  const int beyond = GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN) + 500;
+  ASSERT_TRUE(SetWindowPos(z.Dialog(), nullptr, beyond, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
+  ASSERT_TRUE(fixture::Synchronise(z.Dialog()));
+
+  ASSERT_TRUE(z.Command(CMD_CONFIG));
+  ASSERT_TRUE(fixture::WaitUntil([&] { return IsWindowVisible(z.Dialog()) != FALSE; }, kWaitMs));
+  const POINT at = TopLeft(z.Dialog());
+  EXPECT_EQ(at.x, centred.x);
+  EXPECT_EQ(at.y, centred.y);
+  EXPECT_TRUE(OnAMonitor(fixture::WindowRect(z.Dialog())));
+  EXPECT_EQ(z.ExitConfirmed(), 0u);
+}
+
+// The storage folder deleted while the program runs: Save makes it again and writes the list.
+TEST_F(UserFaults, SaveMakesTheDeletedStorageFolderAgain) {
+  fixture::Process programs;
+  ASSERT_TRUE(programs.Start(L"foldfix.exe", {{"normal", fixture::Rect(40, 60, 320, 200), "Alpha"}}));
+  Zembrit z;
+  ASSERT_TRUE(StartShown(z));
+  ASSERT_EQ(AddWindowsOf(z, "foldfix.exe"), 1);
+  testfiles::RemoveTree(testfiles::StorageFolder());
+  ASSERT_FALSE(testfiles::Exists(testfiles::StorageFolder()));
+
+  ASSERT_TRUE(z.Command(IDC_SAVE));
+  EXPECT_EQ(testfiles::ReadBytes(zdriver::RestoreListPath()),
+            zdriver::RestoreListBytes({zdriver::EntryFor("[foldfix.exe]  Alpha", programs.Window("Alpha"))}));
+  EXPECT_FALSE(z.Visible(IDC_UNSAVED));
+  EXPECT_FALSE(z.Enabled(IDC_SAVE));
+}
+
+// A backup or sync program holds the list for a moment as the icon is clicked: the click waits for
+// it and restores, instead of warning of another screen.
+TEST_F(UserFaults, ListHeldForAMomentAtAClickIsReadAndRestored) {
+  constexpr DWORD kHoldMs = 300;
+  const Geometry saved{200, 150, 420, 260};
+  fixture::Process programs;
+  ASSERT_TRUE(programs.Start(L"heldfix.exe", {{"normal", fixture::Rect(40, 60, 320, 200), "Alpha"}}));
+  ASSERT_TRUE(testfiles::WriteBytes(zdriver::RestoreListPath(),
+                                    zdriver::RestoreListBytes({ComposeEntry("[heldfix.exe]  Alpha", saved)})));
+  Zembrit z;
+  ASSERT_TRUE(StartSettled(z));
+  const UINT iconId = static_cast<UINT>(GetWindowLongPtrW(z.Dialog(), GWLP_HINSTANCE));
+  {
+    HeldFile held(zdriver::RestoreListPath(), kHoldMs);
+    ASSERT_TRUE(held.Holding());
+    ASSERT_TRUE(z.Send(kTrayMessage, iconId, WM_LBUTTONUP));
+  }
+  const HWND alpha = programs.Window("Alpha");
+  ASSERT_TRUE(fixture::Synchronise(alpha));
+  EXPECT_EQ(fixture::WindowGeometry(alpha), saved);
+  EXPECT_EQ(z.ExitConfirmed(), 0u);
+}
+
+// One entry saved, two added and not saved, then minimised: the agent reloads the saved list, and
+// its balloon counts that list.
+TEST_F(UserFaults, HandOverBalloonCountsTheReloadedList) {
+  fixture::Process saved;
+  ASSERT_TRUE(saved.Start(L"savedfix.exe", {{"normal", fixture::Rect(40, 60, 320, 200), "Alpha"}}));
+  fixture::Process added;
+  ASSERT_TRUE(added.Start(L"addfix.exe", {{"normal", fixture::Rect(400, 60, 300, 200), "Beta"},
+                                          {"normal", fixture::Rect(400, 300, 300, 200), "Gamma"}}));
+  ASSERT_TRUE(testfiles::WriteBytes(
+      zdriver::RestoreListPath(),
+      zdriver::RestoreListBytes({zdriver::EntryFor("[savedfix.exe]  Alpha", saved.Window("Alpha"))})));
+  Zembrit z;
+  ASSERT_TRUE(StartSettled(z));
+  ASSERT_TRUE(z.Command(CMD_CONFIG));
+  ASSERT_TRUE(fixture::WaitUntil([] { return ShownBalloonText().empty(); }, kWaitMs));
+  ASSERT_EQ(AddWindowsOf(z, "addfix.exe"), 2);
+  ASSERT_EQ(z.ListTexts(IDC_RESTORE_LIST).size(), 3u);
+
+  ASSERT_TRUE(z.SysCommand(SC_MINIMIZE));
+  EXPECT_EQ(z.ListTexts(IDC_RESTORE_LIST).size(), 1u);
+  std::wstring balloon;
+  EXPECT_TRUE(fixture::WaitUntil([&] { return !(balloon = ShownBalloonText()).empty(); }, kWaitMs));
+  EXPECT_EQ(balloon.substr(0, balloon.find(L'\r')), L"Left-click to restore 1 window");
+  EXPECT_EQ(z.ExitConfirmed(), 0u);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The same with real monitors: steps of monitors_dialog.sh, each in a Wine session of its own on a
+// wide X screen with two monitors (the second left of the primary, at negative coordinates) or
+// with the primary alone. The position file carries the place from one step to the next.
+
+struct MonitorsFound {
+  std::vector<RECT> all;
+};
+
+BOOL CALLBACK NoteMonitor(HMONITOR, HDC, LPRECT rect, LPARAM param) {
+  reinterpret_cast<MonitorsFound*>(param)->all.push_back(*rect);
+  return TRUE;
+}
+
+std::vector<RECT> Monitors() {
+  MonitorsFound found;
+  EnumDisplayMonitors(nullptr, nullptr, NoteMonitor, reinterpret_cast<LPARAM>(&found));
+  return found.all;
+}
+
+// Where the dialog is placed on the monitor left of the primary.
+POINT LeftMonitorPlace(const RECT& left) { return POINT{left.left + 100, left.top + 80}; }
+
+const RECT* LeftMonitor(const std::vector<RECT>& monitors) {
+  for (const RECT& m : monitors)
+    if (m.left < 0) return &m;
+  return nullptr;
+}
+
+TEST(DialogAcrossMonitors, DISABLED_ClosedOnTheLeftMonitor) {
+  testfiles::RemoveTree(testfiles::StorageFolder());
+  const std::vector<RECT> monitors = Monitors();
+  ASSERT_EQ(monitors.size(), 2u) << "the step needs two monitors";
+  const RECT* left = LeftMonitor(monitors);
+  ASSERT_NE(left, nullptr) << "the second monitor is left of the primary";
+  const POINT place = LeftMonitorPlace(*left);
+
+  Zembrit z;
+  ASSERT_TRUE(StartShown(z));
+  ASSERT_TRUE(SetWindowPos(z.Dialog(), nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER));
+  ASSERT_TRUE(fixture::Synchronise(z.Dialog()));
+  ASSERT_EQ(TopLeft(z.Dialog()).x, place.x);
+  z.SysCommand(SC_CLOSE);
+  EXPECT_EQ(z.WaitExit(kWaitMs), 0u) << "closed without a list, the program ends";
+  EXPECT_EQ(testfiles::ReadBytes(PositionPath()), NumberLine(place.x) + NumberLine(place.y));
+}
+
+TEST(DialogAcrossMonitors, DISABLED_CentredWithTheLeftMonitorGone) {
+  ASSERT_EQ(Monitors().size(), 1u) << "the step needs the primary monitor alone";
+  const std::string remembered = testfiles::ReadBytes(PositionPath());
+  ASSERT_FALSE(remembered.empty());
+  const POINT centred = CentredPlace();
+  ASSERT_TRUE(testfiles::WriteBytes(PositionPath(), remembered));
+
+  Zembrit z;
+  ASSERT_TRUE(StartShown(z));
+  const POINT at = TopLeft(z.Dialog());
+  EXPECT_EQ(at.x, centred.x);
+  EXPECT_EQ(at.y, centred.y);
+  EXPECT_TRUE(OnAMonitor(fixture::WindowRect(z.Dialog())));
+  EXPECT_EQ(testfiles::ReadBytes(PositionPath()), remembered) << "the place is kept for the monitor's return";
+}
+
+TEST(DialogAcrossMonitors, DISABLED_BackOnTheLeftMonitor) {
+  const std::vector<RECT> monitors = Monitors();
+  ASSERT_EQ(monitors.size(), 2u) << "the step needs two monitors";
+  const RECT* left = LeftMonitor(monitors);
+  ASSERT_NE(left, nullptr);
+  const POINT place = LeftMonitorPlace(*left);
+
+  Zembrit z;
+  ASSERT_TRUE(StartShown(z));
+  const POINT at = TopLeft(z.Dialog());
+  EXPECT_EQ(at.x, place.x);
+  EXPECT_EQ(at.y, place.y);
+  z.SysCommand(SC_CLOSE);
+  EXPECT_EQ(z.WaitExit(kWaitMs), 0u);
+  testfiles::RemoveTree(testfiles::StorageFolder());
+}
+
+}  // namespace
