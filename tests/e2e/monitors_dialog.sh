@@ -4,7 +4,8 @@
 # monitor back (it opens there again). Each step is a disabled test of e2e_tests.exe, run in a Wine
 # session of its own on a wide private X screen, whose monitors tests/tools/set-monitors.py defines
 # between the sessions. Wine reads the monitors when its session starts, from the X server's
-# Xinerama answer (UseXRandR=N), so the steps use a prefix of their own beside the build tree.
+# Xinerama answer (UseXRandR=N), so the steps use a prefix of their own beside the build tree, made
+# afresh for every run.
 #   monitors_dialog.sh E2E_TESTS_EXE
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -54,6 +55,8 @@ for n in $(seq 141 199); do
 done
 [ -n "$xvfb_pid" ] || { echo "no private X display could be started"; exit 1; }
 
+stop_session
+rm -rf "$WINEPREFIX"
 "$WINE_LOADER" wineboot -u </dev/null >/dev/null 2>&1
 # No window manager on this display; monitors from Xinerama.
 "$WINE_LOADER" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
