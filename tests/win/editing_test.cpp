@@ -370,7 +370,7 @@ TEST_F(Editing, AddStopsWhereTheLoadStopsWithTheFallingBeeps) {
   const std::vector<std::string> saved = Items(IDC_RESTORE_LIST);
   ASSERT_TRUE(RestoreListSave(dialog()));
   ASSERT_FALSE(RestoreListLoad(dialog()));
-  EXPECT_EQ(Items(IDC_RESTORE_LIST), saved);
+  EXPECT_TRUE(Items(IDC_RESTORE_LIST) == saved);
 }
 
 // Records, for every message that changes a list's items, whether the list was drawing then.
