@@ -7,7 +7,7 @@
 #include <vector>
 
 // A count beyond this is not believed: the load adds at most this many items, so a damaged count
-// line cannot make it run away.
+// line cannot make it run away. Add stops there too, so every list the program saves loads whole.
 constexpr int32_t kMaxRestoreEntries = 4096;
 
 std::string ComposeRestoreListFile(int32_t screenWidth, int32_t screenHeight,

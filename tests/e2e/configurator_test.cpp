@@ -54,6 +54,34 @@ int ReferenceListHeight() {
   return r.bottom - r.top;
 }
 
+// The control that has the keyboard focus in the program's GUI thread.
+HWND FocusIn(HWND dialog) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
+}
+
+// Posted to the focused control, as the keyboard would deliver a press and release.
+void PostKey(HWND to, WPARAM key) {
+  PostMessageW(to, WM_KEYDOWN, key, 1);
+  PostMessageW(to, WM_KEYUP, key, 0xC0000001);
+}
+
+// One Tab from the focused control: true when the focus went on to another control.
+bool TabOnce(HWND dialog) {
+  const HWND from = FocusIn(dialog);
+  if (from == nullptr) return false;
+  PostKey(from, VK_TAB);
+  return fixture::WaitUntil([&] { return FocusIn(dialog) != from && FocusIn(dialog) != nullptr; }, 3000);
+}
+
+bool TabTo(HWND dialog, HWND target) {
+  for (int presses = 0; presses < 16 && FocusIn(dialog) != target; ++presses)
+    if (!TabOnce(dialog)) return false;
+  return FocusIn(dialog) == target;
+}
+
 struct Layout {
   int id;
   int x, y, width, height;
@@ -208,6 +236,42 @@ TEST_F(Configurator, ScanAddUpdateRemoveSaveThenTheAgentExits) {
   EXPECT_EQ(zembrit_.ExitConfirmed(), 0u);
   EXPECT_EQ(zdriver::ReadBytes(zdriver::RestoreListPath()), zdriver::RestoreListBytes({kept}))
       << "the exit leaves the saved list as it was";
+}
+
+// Space on a button that its own action disables: the focus goes on to the next control, and Tab
+// still moves it from there.
+TEST_F(Configurator, TheKeyboardKeepsItsPlaceWhenAnActionDisablesItsButton) {
+  HWND dialog = zembrit_.Dialog();
+  ASSERT_TRUE(fixture::WaitUntil([&] { return IsWindowVisible(dialog) != FALSE; }, 5000));
+  SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(zembrit_.Control(IDC_FULL_LIST)), TRUE);
+  ASSERT_EQ(FocusIn(dialog), zembrit_.Control(IDC_FULL_LIST));
+  ASSERT_TRUE(zembrit_.Select(IDC_FULL_LIST, zembrit_.FindItem(IDC_FULL_LIST, kNotepad)));
+  ASSERT_TRUE(zembrit_.Select(IDC_FULL_LIST, zembrit_.FindItem(IDC_FULL_LIST, kCalc)));
+  ASSERT_TRUE(zembrit_.Command(IDC_ADD));
+  ASSERT_EQ(zembrit_.ListTexts(IDC_RESTORE_LIST).size(), 2u);
+  ASSERT_TRUE(zembrit_.Select(IDC_RESTORE_LIST, 1));
+
+  struct Case {
+    int button;
+    bool givesItBack;  // Scan and Update enable their button again once done
+  };
+  const Case cases[] = {{IDC_SCAN, true}, {IDC_UPDATE, true}, {IDC_REMOVE, false}, {IDC_SAVE, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    const HWND button = zembrit_.Control(c.button);
+    ASSERT_TRUE(TabTo(dialog, button));
+    PostKey(button, VK_SPACE);
+    EXPECT_TRUE(fixture::WaitUntil(
+        [&] { return FocusIn(dialog) != button && zembrit_.Enabled(c.button) == c.givesItBack; }, 5000));
+    const HWND focus = FocusIn(dialog);
+    ASSERT_NE(focus, nullptr) << "the focus went to no control";
+    EXPECT_TRUE(IsWindowEnabled(focus));
+    EXPECT_TRUE(IsWindowVisible(focus));
+    EXPECT_TRUE(TabOnce(dialog)) << "Tab moves on from there";
+  }
+  EXPECT_EQ(zembrit_.ListTexts(IDC_RESTORE_LIST).size(), 1u) << "the keys did the buttons' work";
+  EXPECT_EQ(zdriver::ReadBytes(zdriver::RestoreListPath()),
+            zdriver::RestoreListBytes(zembrit_.ListTexts(IDC_RESTORE_LIST)));
 }
 
 }  // namespace

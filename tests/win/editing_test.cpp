@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "editing_fixture.h"
 #include "private_list.h"
 #include "restore/entry.h"
+#include "storage/restore_list.h"
 #include "test_dialog.h"
 #include "test_files.h"
 #include "ui/configurator/editing_win.h"
@@ -256,6 +260,227 @@ TEST_F(Editing, UpdateOfAnEntryWhoseWindowClosedFindsTheProgramsNewWindow) {
   UpdateSelected(dialog());
   EXPECT_EQ(Items(IDC_RESTORE_LIST), std::vector<std::string>{"[notepad.exe]  Untitled  400x300 @ 60,70"});
   EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 1), HandleNumber(second.Window("Untitled - Notepad")));
+}
+
+// Wine's Beep is silent, so the import the program's code calls through is pointed at a recorder
+// while a holder lives.
+#if defined(_WIN64)
+extern "C" FARPROC g_beepImport asm("__imp_Beep");
+#else
+extern "C" FARPROC g_beepImport asm("__imp__Beep@8");
+#endif
+std::vector<DWORD> g_beeps;
+
+BOOL WINAPI RecordBeep(DWORD frequency, DWORD) {
+  g_beeps.push_back(frequency);
+  return TRUE;
+}
+
+class BeepsHeard {
+ public:
+  BeepsHeard() : saved_(g_beepImport) {
+    g_beeps.clear();
+    Point(reinterpret_cast<FARPROC>(&RecordBeep));
+  }
+  ~BeepsHeard() { Point(saved_); }
+  BeepsHeard(const BeepsHeard&) = delete;
+  BeepsHeard& operator=(const BeepsHeard&) = delete;
+  // The frequencies heard so far, then forgotten.
+  std::vector<DWORD> Take() { return std::exchange(g_beeps, {}); }
+
+ private:
+  static void Point(FARPROC to) {
+    DWORD old = 0;
+    VirtualProtect(&g_beepImport, sizeof g_beepImport, PAGE_READWRITE, &old);
+    g_beepImport = to;
+    VirtualProtect(&g_beepImport, sizeof g_beepImport, old, &old);
+  }
+  FARPROC saved_;
+};
+
+// Entries "[filler.exe]  0000 ..." upwards, already in the list's order.
+std::vector<std::string> Fillers(int count) {
+  std::vector<std::string> entries;
+  for (int i = 0; i < count; ++i) {
+    char entry[64];
+    std::snprintf(entry, sizeof entry, "[filler.exe]  %04d  100x100 @ %d,0", i, i);
+    entries.push_back(entry);
+  }
+  return entries;
+}
+
+TEST_F(Editing, RemovingTheLastSavedEntryIsAChangeThatSaves) {
+  WriteRestoreList({"[a.exe]  A  300x200 @ 5,5"});
+  Build();
+  ASSERT_FALSE(RestoreListLoad(dialog()));
+  ASSERT_FALSE(Enabled(IDC_SAVE));
+
+  ListSelect(dialog(), IDC_RESTORE_LIST, 1);
+  RemoveSelected(dialog());
+  EXPECT_EQ(ListCount(dialog(), IDC_RESTORE_LIST), 0);
+  EXPECT_TRUE(Visible(IDC_UNSAVED)) << "the file still holds the entry";
+  EXPECT_TRUE(Enabled(IDC_SAVE));
+  EXPECT_EQ(TextOf(dialog(), IDC_SAVE), "Save 0 window size and position");
+
+  ASSERT_TRUE(RestoreListSave(dialog()));
+  EXPECT_EQ(testfiles::ReadBytes(WidenPath(RestoreListPath())), testfiles::RestoreListBytes({}));
+  EXPECT_FALSE(Visible(IDC_UNSAVED));
+  EXPECT_FALSE(Enabled(IDC_SAVE));
+  // What the agent loads at the hand-over: nothing to restore.
+  EXPECT_FALSE(RestoreListLoad(dialog()));
+  EXPECT_TRUE(RestoreListEntries(dialog()).empty());
+
+  // Empty in the file and in the list: nothing to save.
+  RemoveSelected(dialog());
+  EXPECT_FALSE(Visible(IDC_UNSAVED));
+  EXPECT_FALSE(Enabled(IDC_SAVE));
+}
+
+TEST_F(Editing, AddStopsWhereTheLoadStopsWithTheFallingBeeps) {
+  fixture::Process notepad;
+  ASSERT_TRUE(notepad.Start(L"notepad.exe", {{"normal", Rect(10, 20, 800, 600), "Untitled - Notepad"},
+                                             {"normal", Rect(30, 40, 500, 300), "Notes - Notepad"},
+                                             {"normal", Rect(50, 60, 400, 200), "Third - Notepad"}}));
+  const std::string oldUntitled = "[notepad.exe]  Untitled  1x1 @ 0,0";
+  std::vector<std::string> entries = Fillers(kMaxRestoreEntries - 2);
+  entries.push_back(oldUntitled);
+  WriteRestoreList(entries);
+  Build();
+  ASSERT_FALSE(RestoreListLoad(dialog()));
+  ASSERT_EQ(ListCount(dialog(), IDC_RESTORE_LIST), kMaxRestoreEntries - 1);
+  BeepsHeard beeps;
+
+  ASSERT_GT(SelectFull("[notepad.exe]  Notes"), 0);
+  AddSelected(dialog());
+  EXPECT_EQ(ListCount(dialog(), IDC_RESTORE_LIST), kMaxRestoreEntries) << "the last place is taken";
+  EXPECT_TRUE(beeps.Take().empty());
+
+  // Full: a new label is refused, an entry of a label already there is still replaced.
+  ListUnselect(dialog(), IDC_FULL_LIST, 0);
+  ASSERT_GT(SelectFull("[notepad.exe]  Third"), 0);
+  ASSERT_GT(SelectFull(kUntitled), 0);
+  AddSelected(dialog());
+  EXPECT_EQ(ListCount(dialog(), IDC_RESTORE_LIST), kMaxRestoreEntries);
+  EXPECT_EQ(Find(IDC_RESTORE_LIST, "[notepad.exe]  Third  400x200 @ 50,60"), 0);
+  EXPECT_EQ(Find(IDC_RESTORE_LIST, oldUntitled), 0);
+  EXPECT_NE(Find(IDC_RESTORE_LIST, "[notepad.exe]  Untitled  800x600 @ 10,20"), 0);
+  EXPECT_EQ(beeps.Take(), (std::vector<DWORD>{750, 550})) << "once for the whole press";
+
+  // What is saved comes back whole.
+  const std::vector<std::string> saved = Items(IDC_RESTORE_LIST);
+  ASSERT_TRUE(RestoreListSave(dialog()));
+  ASSERT_FALSE(RestoreListLoad(dialog()));
+  EXPECT_TRUE(Items(IDC_RESTORE_LIST) == saved);
+}
+
+// Records, for every message that changes a list's items, whether the list was drawing then.
+struct ListSpy {
+  WNDPROC original = nullptr;
+  bool drawing = true;
+  int changes = 0;
+  int drawnChanges = 0;
+};
+std::map<HWND, ListSpy> g_spies;
+
+LRESULT CALLBACK SpyOnList(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+  ListSpy& spy = g_spies[list];
+  switch (message) {
+    case WM_SETREDRAW: spy.drawing = wParam != FALSE; break;
+    case LB_ADDSTRING:
+    case LB_INSERTSTRING:
+    case LB_DELETESTRING:
+    case LB_RESETCONTENT:
+      ++spy.changes;
+      if (spy.drawing) ++spy.drawnChanges;
+      break;
+    default: break;
+  }
+  return CallWindowProcW(spy.original, list, message, wParam, lParam);
+}
+
+void Spy(HWND list) {
+  g_spies[list] = ListSpy{};
+  g_spies[list].original =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SpyOnList)));
+}
+
+// Every edit of many items draws the list once, when it is done: drawn item by item, a few
+// thousand took the shown dialog seconds.
+TEST_F(Editing, BulkEditsDrawTheListOnceWhenDone) {
+  fixture::Process editor;
+  ASSERT_TRUE(editor.Start(L"editor.exe", {{"normal", Rect(10, 10, 300, 200), "Report - Editor"},
+                                           {"normal", Rect(40, 50, 320, 240), "Notes - Viewer"}}));
+  std::vector<std::string> entries = Fillers(200);
+  entries.push_back("[editor.exe]  Notes  1x1 @ 0,0");
+  WriteRestoreList(entries);
+  Build();
+  ShowWindow(dialog(), SW_SHOWNOACTIVATE);
+  const HWND full = Control(IDC_FULL_LIST);
+  const HWND restore = Control(IDC_RESTORE_LIST);
+  Spy(full);
+  Spy(restore);
+
+  auto selectRestore = [&](int from, int to) {
+    ListUnselect(dialog(), IDC_RESTORE_LIST, 0);
+    for (int n = from; n <= to; ++n) ListSelect(dialog(), IDC_RESTORE_LIST, n);
+  };
+  struct Step {
+    const char* name;
+    HWND list;
+    std::function<void()> run;
+  };
+  const Step steps[] = {
+      {"load", restore, [&] { RestoreListLoad(dialog()); }},
+      {"scan", full, [&] { Scan(dialog()); }},
+      {"add", restore,
+       [&] {
+         SelectFull("[editor.exe]  Report");
+         SelectFull("[editor.exe]  Notes");
+         AddSelected(dialog());
+       }},
+      {"update", restore,
+       [&] {
+         selectRestore(1, ListCount(dialog(), IDC_RESTORE_LIST));
+         UpdateSelected(dialog());
+       }},
+      {"remove", restore,
+       [&] {
+         selectRestore(51, ListCount(dialog(), IDC_RESTORE_LIST));
+         SendMessageW(restore, LB_SETTOPINDEX, 190, 0);
+         RemoveSelected(dialog());
+       }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    ListSpy& spy = g_spies[step.list];
+    spy.changes = spy.drawnChanges = 0;
+    RedrawWindow(dialog(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ASSERT_FALSE(GetUpdateRect(step.list, nullptr, FALSE));
+    step.run();
+    EXPECT_GT(spy.changes, 0);
+    EXPECT_EQ(spy.drawnChanges, 0) << "items changed while the list was drawing";
+    EXPECT_TRUE(spy.drawing);
+    EXPECT_TRUE(IsWindowVisible(step.list));
+    EXPECT_TRUE(GetUpdateRect(step.list, nullptr, FALSE)) << "nothing left to draw the edit";
+  }
+  // Scrolled to the end before, the list still shows a full last page, its scroll bar in step.
+  const int count = ListCount(dialog(), IDC_RESTORE_LIST);
+  ASSERT_EQ(count, 50);
+  RECT client{};
+  GetClientRect(restore, &client);
+  const int rows = client.bottom / static_cast<int>(SendMessageW(restore, LB_GETITEMHEIGHT, 0, 0));
+  const int top = static_cast<int>(SendMessageW(restore, LB_GETTOPINDEX, 0, 0));
+  SCROLLINFO bar{};
+  bar.cbSize = sizeof bar;
+  bar.fMask = SIF_ALL;
+  GetScrollInfo(restore, SB_VERT, &bar);
+  EXPECT_EQ(top, count - rows);
+  EXPECT_EQ(bar.nPos, top);
+  EXPECT_EQ(bar.nMax, count - 1);
+  EXPECT_EQ(SendMessageW(restore, LB_GETSELCOUNT, 0, 0), 0);
+  for (const auto& spied : g_spies)
+    SetWindowLongPtrW(spied.first, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(spied.second.original));
+  g_spies.clear();
 }
 
 }  // namespace

@@ -6,13 +6,16 @@
 #include "restore/inventory.h"
 #include "restore/inventory_win.h"
 #include "restore/recapture_win.h"
+#include "storage/restore_list.h"
 #include "ui/configurator/ids.h"
 #include "ui/configurator/refresh_win.h"
 #include "ui/layer/layer_win.h"
 #include "ui/layer/lists_win.h"
+#include "ui/layer/sounds_win.h"
 
 void Scan(HWND dialog) {
   const std::vector<OfferedWindow> offered = OfferedWindows(BuildInventory());
+  const ListRedrawPaused paused(dialog, IDC_FULL_LIST);
   ListReset(dialog, IDC_FULL_LIST);
   for (const OfferedWindow& window : offered) {
     const int n = ListAdd(dialog, IDC_FULL_LIST, window.label);
@@ -21,10 +24,17 @@ void Scan(HWND dialog) {
 }
 
 void AddSelected(HWND dialog) {
+  const ListRedrawPaused paused(dialog, IDC_RESTORE_LIST);
+  bool refused = false;
   for (const int n : ListSelectedItems(dialog, IDC_FULL_LIST)) {
     const uint32_t handle = ListGetData(dialog, IDC_FULL_LIST, n);
     const std::string label = ListGetText(dialog, IDC_FULL_LIST, n);
     const int existing = ListFind(dialog, IDC_RESTORE_LIST, label);
+    // The load reads no more entries than this: a list saved longer would come back cut.
+    if (existing == 0 && ListCount(dialog, IDC_RESTORE_LIST) >= kMaxRestoreEntries) {
+      refused = true;
+      continue;
+    }
     // No entry is ever written from a window that is gone: a new Scan lists it again.
     const std::string entry = EntryForItem(label, handle);
     if (entry.empty()) continue;
@@ -36,11 +46,13 @@ void AddSelected(HWND dialog) {
     }
     if (place > 0) ListSetData(dialog, IDC_RESTORE_LIST, place, handle);
   }
+  if (refused) BeepsFalling();
   StateRefresh(dialog);
 }
 
 void UpdateSelected(HWND dialog) {
   const std::string inventory = BuildInventory();
+  const ListRedrawPaused paused(dialog, IDC_RESTORE_LIST);
   for (const int p : ListSelectedItems(dialog, IDC_RESTORE_LIST)) {
     const Recaptured recaptured = RecaptureEntry(ListGetText(dialog, IDC_RESTORE_LIST, p),
                                                  ListGetData(dialog, IDC_RESTORE_LIST, p), inventory);
@@ -54,6 +66,7 @@ void UpdateSelected(HWND dialog) {
 
 void RemoveSelected(HWND dialog) {
   const std::vector<int> selected = ListSelectedItems(dialog, IDC_RESTORE_LIST);
+  const ListRedrawPaused paused(dialog, IDC_RESTORE_LIST);
   // From the last, so the numbers of those still to go stay as they were.
   for (auto n = selected.rbegin(); n != selected.rend(); ++n) ListDelete(dialog, IDC_RESTORE_LIST, *n);
   StateRefresh(dialog);

@@ -10,6 +10,9 @@
 namespace {
 
 int32_t g_restoreListCount = 0;
+// Whether the file held entries when list 1008 was last saved or loaded: emptying the list is then
+// a change still to be saved, or the agent would go on restoring what the user removed.
+bool g_savedListHeldEntries = false;
 
 enum class Light { Keep, Green, Red };
 
@@ -38,17 +41,20 @@ void IndicatorsShow(HWND dialog, ListChange change) {
   // The caption holds the count.
   ControlSetText(dialog, IDC_SAVE, Text("IDC_BTN_SAVE"));
   switch (change) {
-    case ListChange::Edited:
-      ShowUnsaved(dialog, !empty);
+    case ListChange::Edited: {
+      const bool fileExists = FileExists(RestoreListPath());
+      ShowUnsaved(dialog, !empty || (g_savedListHeldEntries && fileExists));
       // Only a save or a load turns the light's bitmap green.
-      ShowLight(dialog, empty ? Light::Red : Light::Keep,
-                GreenIf(!empty && FileExists(RestoreListPath())));
+      ShowLight(dialog, empty ? Light::Red : Light::Keep, GreenIf(!empty && fileExists));
       break;
+    }
     case ListChange::Saved:
+      g_savedListHeldEntries = !empty;
       ShowUnsaved(dialog, false);
       ShowLight(dialog, Light::Green, Light::Green);
       break;
     case ListChange::Loaded:
+      g_savedListHeldEntries = !empty;
       ShowUnsaved(dialog, false);
       ShowLight(dialog, Light::Green, GreenIf(!empty));
       break;

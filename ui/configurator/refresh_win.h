@@ -16,7 +16,8 @@ enum class ListChange {
   Relabelled,  // the language changed: only the texts follow
 };
 
-// Recounts list 1008 (the count's one writer) and sets every indicator for that change.
+// Recounts list 1008 (the count's one writer), notes after a save or load whether the file holds
+// entries (that note's one writer), and sets every indicator for that change.
 void IndicatorsShow(HWND dialog, ListChange change);
 
 // After an edit of list 1008.

@@ -3,7 +3,6 @@
 #include "storage/restore_list_win.h"
 #include "ui/configurator/ids.h"
 #include "ui/configurator/refresh_win.h"
-#include "ui/layer/layer_win.h"
 #include "ui/layer/lists_win.h"
 
 namespace {
@@ -30,12 +29,11 @@ bool RestoreListSave(HWND dialog) {
 bool RestoreListLoad(HWND dialog) {
   const RestoreListRead read = RestoreListFileLoad();
   if (read.outcome != RestoreListRead::Outcome::Read) return read.screenDiffers;
-  const HWND list = ControlHandle(dialog, IDC_RESTORE_LIST);
-  SendMessageW(list, WM_SETREDRAW, FALSE, 0);
-  ListReset(dialog, IDC_RESTORE_LIST);
-  for (const std::string& entry : read.file.entries) ListAdd(dialog, IDC_RESTORE_LIST, entry);
-  SendMessageW(list, WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(list, nullptr, TRUE);
+  {
+    const ListRedrawPaused paused(dialog, IDC_RESTORE_LIST);
+    ListReset(dialog, IDC_RESTORE_LIST);
+    for (const std::string& entry : read.file.entries) ListAdd(dialog, IDC_RESTORE_LIST, entry);
+  }
   IndicatorsShow(dialog, ListChange::Loaded);
   return read.screenDiffers;
 }

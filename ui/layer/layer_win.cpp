@@ -438,7 +438,15 @@ HWND ControlHandle(HWND dialog, unsigned id) {
 
 void ControlEnable(HWND window, unsigned id, bool enable) {
   HWND target = Target(window, id);
-  if (target != nullptr) EnableWindow(target, enable ? TRUE : FALSE);
+  if (target == nullptr) return;
+  // A disabled control loses the focus to nobody, and the keyboard then reaches no control until
+  // a click: hand it on first, the way Tab does.
+  const HWND focus = GetFocus();
+  if (!enable && focus != nullptr && (focus == target || IsChild(target, focus)) &&
+      (GetWindowLongPtrW(target, GWL_STYLE) & WS_CHILD) != 0) {
+    SendMessageW(GetParent(target), WM_NEXTDLGCTL, 0, FALSE);
+  }
+  EnableWindow(target, enable ? TRUE : FALSE);
 }
 
 void ControlSetText(HWND window, unsigned id, const std::string& text) {

@@ -39,6 +39,7 @@ void DialogEnd(HWND dialog);
 void ControlAdd(HWND dialog, ControlKind kind, unsigned id, const std::string& textOrResource, int x,
                 int y, int width, int height, DWORD style, DWORD exStyle);
 HWND ControlHandle(HWND dialog, unsigned id);
+// Disabling the control that has the keyboard focus first moves the focus to the next control.
 void ControlEnable(HWND window, unsigned id, bool enable);
 void ControlSetText(HWND window, unsigned id, const std::string& text);
 void ControlSetImage(HWND dialog, unsigned id, const char* bitmapName);

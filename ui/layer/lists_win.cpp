@@ -26,6 +26,17 @@ int Number(LRESULT index) { return index < 0 ? 0 : static_cast<int>(index) + 1; 
 
 }  // namespace
 
+ListRedrawPaused::ListRedrawPaused(HWND dialog, unsigned id)
+    : list_(dialog == nullptr ? nullptr : GetDlgItem(dialog, static_cast<int>(id))) {
+  if (list_ != nullptr) SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
+}
+
+ListRedrawPaused::~ListRedrawPaused() {
+  if (list_ == nullptr) return;
+  SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(list_, nullptr, TRUE);
+}
+
 void ListReset(HWND dialog, unsigned id) { ListSend(dialog, id, LB_RESETCONTENT, 0, 0); }
 
 int ListCount(HWND dialog, unsigned id) {

@@ -8,6 +8,19 @@
 
 #include "ui/layer/geometry.h"
 
+// A list box drawn item by item takes seconds over a few thousand edits: it does not draw while
+// the holder lives, and is drawn whole once it goes. Holders of one list do not nest.
+class ListRedrawPaused {
+ public:
+  ListRedrawPaused(HWND dialog, unsigned id);
+  ~ListRedrawPaused();
+  ListRedrawPaused(const ListRedrawPaused&) = delete;
+  ListRedrawPaused& operator=(const ListRedrawPaused&) = delete;
+
+ private:
+  HWND list_;
+};
+
 void ListReset(HWND dialog, unsigned id);
 int ListCount(HWND dialog, unsigned id);
 int ListAdd(HWND dialog, unsigned id, const std::string& text);
