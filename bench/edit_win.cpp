@@ -27,7 +27,7 @@ namespace {
 constexpr int kEntries = 4096;
 constexpr int kPrograms = 10;
 constexpr int kWindowsPerProgram = 30;  // 300 windows for the scan
-// A remove of every entry with the dialog shown froze it for 20 s to minutes: fewer runs than the
+// A remove of every entry with the dialog shown froze it for 20 s and more: fewer runs than the
 // other benches, so that the whole bench ends within minutes even then.
 constexpr int kEditRuns = 5;
 constexpr LPARAM kAllItems = -1;

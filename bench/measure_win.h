@@ -13,8 +13,8 @@ constexpr DWORD kSettleMs = 200;
 double NowMs();
 
 // Single runs on two shared cores vary by a factor of two and more; with 15 runs the median ratio
-// still moved by 0.2 from one bench run to the next. BENCH_RUNS picks fewer for a quick look. Always
-// odd, so that the median is one run.
+// still moved by 0.2 from one bench run to the next. BENCH_RUNS sets another number, fewer for a
+// quick look. Always odd, so that the median is one run.
 int Runs(int usual);
 constexpr int kUsualRuns = 31;
 
