@@ -81,6 +81,10 @@ void EditBench() {
   }
   Configurator built = ConfiguratorBuild();
   const HWND dialog = built.dialog;
+  if (!dialog) {
+    std::printf("could not build the configurator\n");
+    return;
+  }
 
   // Each measure starts from a dialog that has finished drawing and windows that have answered
   // everything asked of them; it ends once the dialog has drawn what the edit left to draw.
