@@ -149,24 +149,26 @@ class KillOnTitleRequest {
   bool killedInside_ = false;
 };
 
+struct EnumerationSearch {
+  HWND wanted;
+  int index = 0;
+  int found = -1;
+};
+
+BOOL CALLBACK NoteEnumerationIndex(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<EnumerationSearch*>(param);
+  if (window == search->wanted) {
+    search->found = search->index;
+    return FALSE;
+  }
+  ++search->index;
+  return TRUE;
+}
+
 // Position of the window in the enumeration the inventory walks; -1 when it is not there.
 int EnumerationIndex(HWND wanted) {
-  struct Search {
-    HWND wanted;
-    int index = 0;
-    int found = -1;
-  } search{wanted};
-  EnumWindows(
-      [](HWND window, LPARAM param) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(param);
-        if (window == s->wanted) {
-          s->found = s->index;
-          return FALSE;
-        }
-        ++s->index;
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  EnumerationSearch search{wanted};
+  EnumWindows(NoteEnumerationIndex, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
