@@ -19,6 +19,8 @@
 
 namespace {
 
+using zdriver::Zembrit;
+
 constexpr DWORD kWaitMs = 10000;
 // The text of a message box is its static control of ID -1.
 constexpr int kMessageBoxText = 0xFFFF;
@@ -57,135 +59,6 @@ void WriteList(ScreenSize screen, const std::vector<std::string>& entries) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Windows of other processes
-
-std::wstring ClassOf(HWND window) {
-  wchar_t name[128] = {};
-  GetClassNameW(window, name, 128);
-  return name;
-}
-
-std::wstring TextOf(HWND window) {
-  DWORD_PTR length = 0;
-  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length)) return L"<hung>";
-  std::wstring text(length + 1, L'\0');
-  DWORD_PTR got = 0;
-  SendMessageTimeoutW(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(&text[0]), SMTO_ABORTIFHUNG,
-                      2000, &got);
-  text.resize(got);
-  return text;
-}
-
-std::vector<HWND> WindowsOfClass(DWORD processId, const wchar_t* className) {
-  std::vector<HWND> found;
-  for (HWND w : fixture::ProcessWindows(processId, false))
-    if (ClassOf(w) == className) found.push_back(w);
-  return found;
-}
-
-// ---------------------------------------------------------------------------------------------
-// The program under test
-
-class Zembrit {
- public:
-  Zembrit() = default;
-  Zembrit(const Zembrit&) = delete;
-  Zembrit& operator=(const Zembrit&) = delete;
-  ~Zembrit() {
-    if (!process_.Running()) return;
-    TerminateProcess(process_.Handle(), 1);
-    WaitForSingleObject(process_.Handle(), 5000);
-    // A killed program leaves its icon behind until the shell notices; the next test must not see it.
-    RemoveIconBehindItsBack();
-  }
-
-  // Starts the program and waits until it has settled in one of its two modes.
-  bool Start() {
-    if (!process_.Start()) return false;
-    WaitForInputIdle(process_.Handle(), kWaitMs);
-    if (!fixture::WaitUntil([&] { return (dialog_ = FindDialog()) != nullptr; }, kWaitMs)) return false;
-    iconId_ = static_cast<UINT>(GetWindowLongPtrW(dialog_, GWLP_HINSTANCE));
-    if (!fixture::WaitUntil([&] { return IsWindowVisible(dialog_) || IconPresent(); }, kWaitMs)) return false;
-    return Synchronise();
-  }
-
-  HWND Dialog() const { return dialog_; }
-  DWORD Id() const { return process_.Id(); }
-  HWND Control(int id) const { return GetDlgItem(dialog_, id); }
-  std::wstring ControlText(int id) const { return TextOf(Control(id)); }
-  bool DialogVisible() const { return IsWindowVisible(dialog_) != FALSE; }
-
-  bool Synchronise() const { return fixture::Synchronise(dialog_, kWaitMs); }
-
-  // Runs a message through the event handler and returns when it has been handled.
-  bool Send(UINT message, WPARAM wParam, LPARAM lParam) const {
-    DWORD_PTR result = 0;
-    return SendMessageTimeoutW(dialog_, message, wParam, lParam, SMTO_NORMAL, 20000, &result) != 0;
-  }
-  bool Command(int id) const { return Send(WM_COMMAND, static_cast<WPARAM>(id), 0); }
-  bool Tray(UINT event) const { return Send(kTrayMessage, iconId_, event); }
-
-  // Asks the shell whether the icon of this program is in the notification area: a modification
-  // that changes nothing succeeds exactly for an icon that exists.
-  bool IconPresent() const {
-    NOTIFYICONDATAW probe = {};
-    probe.cbSize = sizeof(probe);
-    probe.hWnd = dialog_;
-    probe.uID = iconId_;
-    return Shell_NotifyIconW(NIM_MODIFY, &probe) != FALSE;
-  }
-  // What a restart of the shell does to the program's icon.
-  void RemoveIconBehindItsBack() const {
-    NOTIFYICONDATAW record = {};
-    record.cbSize = sizeof(record);
-    record.hWnd = dialog_;
-    record.uID = iconId_;
-    Shell_NotifyIconW(NIM_DELETE, &record);
-  }
-
-  // Dialog boxes of the process other than the configurator, e.g. message boxes.
-  std::vector<HWND> OtherBoxes() const {
-    std::vector<HWND> boxes;
-    for (HWND w : WindowsOfClass(Id(), L"#32770"))
-      if (w != dialog_ && IsWindowVisible(w)) boxes.push_back(w);
-    return boxes;
-  }
-  HWND WaitForBox() const {
-    HWND box = nullptr;
-    fixture::WaitUntil(
-        [&] {
-          const std::vector<HWND> boxes = OtherBoxes();
-          box = boxes.empty() ? nullptr : boxes.front();
-          return box != nullptr;
-        },
-        kWaitMs);
-    return box;
-  }
-
-  DWORD WaitExit(DWORD milliseconds) const { return process_.WaitExit(milliseconds); }
-
-  // Tray menu Exit, answered Yes; returns the exit code.
-  DWORD Exit() const {
-    PostMessageW(dialog_, WM_COMMAND, CMD_EXIT, 0);
-    HWND box = WaitForBox();
-    if (!box) return STILL_ACTIVE;
-    PostMessageW(box, WM_COMMAND, IDYES, 0);
-    return WaitExit(kWaitMs);
-  }
-
- private:
-  HWND FindDialog() const {
-    for (HWND w : WindowsOfClass(Id(), L"#32770"))
-      if (TextOf(w).rfind(L"zembrit ", 0) == 0) return w;
-    return nullptr;
-  }
-
-  zdriver::Zembrit process_;  // the process alone; the dialog and icon are followed here
-  HWND dialog_ = nullptr;
-  UINT iconId_ = 0;
-};
-
-// ---------------------------------------------------------------------------------------------
 // Screenshots, taken by the X side's import into screenshots/ beside this binary's build tree
 // (build/screenshots for build/win64).
 
@@ -221,50 +94,29 @@ bool Screenshot(const std::string& name) {
   return fixture::WaitUntil([&] { return Exists(target); }, 5000);
 }
 
-// The shell's balloon: a visible balloon tooltip of the tray's process.
-HWND VisibleBalloon() {
-  HWND tray = FindWindowW(L"Shell_TrayWnd", nullptr);
-  DWORD shell = 0;
-  GetWindowThreadProcessId(tray, &shell);
-  for (HWND w : WindowsOfClass(shell, L"tooltips_class32"))
-    if (IsWindowVisible(w) && (GetWindowLongW(w, GWL_STYLE) & TTS_BALLOON)) return w;
-  return nullptr;
-}
-
 // ---------------------------------------------------------------------------------------------
 
-std::wstring ListItem(HWND list, int index) {
-  DWORD_PTR length = 0;
-  SendMessageTimeoutW(list, LB_GETTEXTLEN, index, 0, SMTO_NORMAL, 2000, &length);
-  std::wstring text(length + 1, L'\0');
-  DWORD_PTR got = 0;
-  SendMessageTimeoutW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(&text[0]), SMTO_NORMAL, 2000, &got);
-  text.resize(got);
-  return text;
-}
-
 // Selects in the full list every program of the fixture, as the user would before pressing Add.
-int SelectFixturePrograms(const Zembrit& z) {
-  const HWND list = z.Control(IDC_FULL_LIST);
-  const int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
-  const std::wstring label = L"[" + fixture::WidenAnsi(kFixtureExe) + L"]";
+int SelectFixturePrograms(Zembrit& z) {
+  const std::string label = std::string("[") + kFixtureExe + "]";
+  const std::vector<std::string> items = z.ListTexts(IDC_FULL_LIST);
   int selected = 0;
-  for (int i = 0; i < count; ++i) {
-    if (ListItem(list, i).rfind(label, 0) != 0) continue;
-    SendMessageW(list, LB_SETSEL, TRUE, i);
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (items[i].rfind(label, 0) != 0) continue;
+    z.Select(IDC_FULL_LIST, static_cast<int>(i) + 1);
     ++selected;
   }
   return selected;
 }
 
-HBITMAP LightImage(const Zembrit& z) {
+HBITMAP LightImage(Zembrit& z) {
   return reinterpret_cast<HBITMAP>(SendMessageW(z.Control(IDC_LIGHT), STM_GETIMAGE, IMAGE_BITMAP, 0));
 }
 
 // The program exits cleanly through its tray menu and left no other box behind on the way.
-void ExpectCleanExit(const Zembrit& z) {
-  EXPECT_TRUE(z.OtherBoxes().empty()) << "no message box but the exit confirmation";
-  EXPECT_EQ(z.Exit(), 0u);
+void ExpectCleanExit(Zembrit& z) {
+  EXPECT_TRUE(z.Boxes().empty()) << "no message box but the exit confirmation";
+  EXPECT_EQ(z.ExitConfirmed(), 0u);
   EXPECT_FALSE(z.IconPresent());
 }
 
@@ -274,25 +126,29 @@ class Agent : public ::testing::Test {
   void TearDown() override { RemoveTree(StorageFolder()); }
 };
 
-TEST_F(Agent, StartsHiddenWithItsIconWhenAListIsSaved) {
-  WriteList(VirtualScreen(), {"[notepad.exe]  Untitled  640x480 @ 100,120"});
-  Zembrit z;
-  ASSERT_TRUE(z.Start());
-  EXPECT_FALSE(z.DialogVisible());
-  EXPECT_TRUE(z.IconPresent());
-  EXPECT_TRUE(fixture::ProcessWindows(z.Id(), true).empty()) << "no visible window at all";
-  EXPECT_EQ(z.ControlText(IDC_SAVE), L"Save 1 window size and position");
-  ExpectCleanExit(z);
-}
-
-TEST_F(Agent, StartsAsTheConfiguratorWithoutAList) {
-  Zembrit z;
-  ASSERT_TRUE(z.Start());
-  EXPECT_TRUE(z.DialogVisible());
-  EXPECT_FALSE(z.IconPresent());
-  EXPECT_FALSE(IsWindowEnabled(z.Control(IDC_SAVE)));
-  EXPECT_EQ(z.ControlText(IDC_SAVE), L"Save 0 window size and position");
-  ExpectCleanExit(z);
+// A saved list makes it start as the agent, without any visible window; no list, as the configurator.
+TEST_F(Agent, StartsAsTheAgentWithAListAndAsTheConfiguratorWithout) {
+  const struct {
+    const char* name;
+    bool withList;
+    const wchar_t* save;
+  } cases[] = {
+      {"with a list", true, L"Save 1 window size and position"},
+      {"without a list", false, L"Save 0 window size and position"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RemoveTree(StorageFolder());
+    if (c.withList) WriteList(VirtualScreen(), {"[notepad.exe]  Untitled  640x480 @ 100,120"});
+    Zembrit z;
+    ASSERT_TRUE(z.StartSettled());
+    EXPECT_EQ(z.DialogVisible(), !c.withList);
+    EXPECT_EQ(z.IconPresent(), c.withList);
+    EXPECT_EQ(fixture::ProcessWindows(z.Id(), true).empty(), c.withList) << "no visible window at all";
+    EXPECT_FALSE(IsWindowEnabled(z.Control(IDC_SAVE)));
+    EXPECT_EQ(z.ControlText(IDC_SAVE), c.save);
+    ExpectCleanExit(z);
+  }
 }
 
 TEST_F(Agent, SaveWritesTheListAndMinimiseHandsOverToTheAgent) {
@@ -301,7 +157,7 @@ TEST_F(Agent, SaveWritesTheListAndMinimiseHandsOverToTheAgent) {
                              {{"normal", fixture::Rect(40, 60, 320, 200), "Alpha"},
                               {"normal", fixture::Rect(420, 300, 360, 240), "Beta"}}));
   Zembrit z;
-  ASSERT_TRUE(z.Start());
+  ASSERT_TRUE(z.StartSettled());
   ASSERT_TRUE(z.DialogVisible());
   ASSERT_EQ(SelectFixturePrograms(z), 2);
   ASSERT_TRUE(z.Command(IDC_FULL_LIST));
@@ -337,7 +193,7 @@ TEST_F(Agent, LeftClickPutsWindowsBackAndKeepsMinimisedAndMaximised) {
   WriteList(VirtualScreen(), {Entry("Alpha", normalSaved), Entry("Beta", minSaved), Entry("Gamma", maxSaved),
                               "[ghost.exe]  Nowhere  300x200 @ 10,10"});
   Zembrit z;
-  ASSERT_TRUE(z.Start());
+  ASSERT_TRUE(z.StartSettled());
   ASSERT_TRUE(z.Tray(WM_LBUTTONUP));
 
   const HWND alpha = programs.Window("Alpha");
@@ -350,7 +206,8 @@ TEST_F(Agent, LeftClickPutsWindowsBackAndKeepsMinimisedAndMaximised) {
   EXPECT_TRUE(IsZoomed(gamma));
 
   // 3 restored, 1 failed: two lines and the failed program's line.
-  EXPECT_TRUE(fixture::WaitUntil([] { return VisibleBalloon() != nullptr; }, kWaitMs));
+  EXPECT_TRUE(zdriver::WaitForBalloon(L"3 windows restored\r1 window could not be restored:\r- ghost.exe"))
+      << zdriver::ShownTexts(true);
   Sleep(300);
   EXPECT_TRUE(Screenshot("balloon_report"));
   // Wine answers GetWindowPlacement for another process's window with its current rectangle, so
@@ -364,41 +221,76 @@ TEST_F(Agent, LeftClickPutsWindowsBackAndKeepsMinimisedAndMaximised) {
   ExpectCleanExit(z);
 }
 
-TEST_F(Agent, OtherScreenSizeOnlyWarnsUntilTheBalloonIsClicked) {
+constexpr wchar_t kScreenWarning[] =
+    L"Current screen(s) configuration is different from origin.\rClick this baloon to force zembrit anyway.";
+
+// A click on the balloon forces the restore the screen check held back, and only that.
+TEST_F(Agent, BalloonClickRestoresOnlyAListSavedForAnotherScreen) {
   const Geometry saved{90, 70, 400, 280};
   const Geometry away{500, 350, 300, 200};
-  fixture::Process programs;
-  ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe), {{"normal", fixture::Rect(away), "Alpha"}}));
   ScreenSize other = VirtualScreen();
   other.width += 100;
-  WriteList(other, {Entry("Alpha", saved)});
-  Zembrit z;
-  ASSERT_TRUE(z.Start());
-  const HWND alpha = programs.Window("Alpha");
-
-  ASSERT_TRUE(z.Tray(WM_LBUTTONUP));
-  ASSERT_TRUE(fixture::Synchronise(alpha));
-  EXPECT_EQ(fixture::WindowGeometry(alpha), away);
-  EXPECT_TRUE(fixture::WaitUntil([] { return VisibleBalloon() != nullptr; }, kWaitMs));
-  Sleep(300);
-  EXPECT_TRUE(Screenshot("balloon_warning"));
-
-  ASSERT_TRUE(z.Tray(NIN_BALLOONUSERCLICK));
-  ASSERT_TRUE(fixture::Synchronise(alpha));
-  EXPECT_EQ(fixture::WindowGeometry(alpha), saved);
-  ExpectCleanExit(z);
+  const struct {
+    const char* name;
+    ScreenSize screen;
+    Geometry after;
+  } cases[] = {
+      {"another screen", other, saved},
+      {"the same screen", VirtualScreen(), away},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fixture::Process programs;
+    ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe), {{"normal", fixture::Rect(away), "Alpha"}}));
+    WriteList(c.screen, {Entry("Alpha", saved)});
+    Zembrit z;
+    ASSERT_TRUE(z.StartSettled());
+    const HWND alpha = programs.Window("Alpha");
+    ASSERT_TRUE(z.Tray(NIN_BALLOONUSERCLICK));
+    ASSERT_TRUE(fixture::Synchronise(alpha));
+    EXPECT_EQ(fixture::WindowGeometry(alpha), c.after);
+    ExpectCleanExit(z);
+  }
 }
 
-TEST_F(Agent, BalloonClickWithTheSameScreenDoesNothing) {
-  const Geometry away{500, 350, 300, 200};
+// Every click checks the screen against the list as the file holds it then: the list rewritten
+// while the agent runs, for this screen, then another, then this one again.
+TEST_F(Agent, EveryClickChecksTheScreenAgainstTheListAsItIsThen) {
+  const Geometry first{90, 70, 400, 280};
+  const Geometry second{120, 140, 360, 240};
+  const Geometry third{60, 50, 420, 300};
   fixture::Process programs;
-  ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe), {{"normal", fixture::Rect(away), "Alpha"}}));
-  WriteList(VirtualScreen(), {Entry("Alpha", {90, 70, 400, 280})});
+  ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe), {{"normal", fixture::Rect(500, 350, 300, 200), "Alpha"}}));
+  const HWND alpha = programs.Window("Alpha");
+  WriteList(VirtualScreen(), {Entry("Alpha", {10, 10, 200, 150})});
   Zembrit z;
-  ASSERT_TRUE(z.Start());
-  ASSERT_TRUE(z.Tray(NIN_BALLOONUSERCLICK));
-  ASSERT_TRUE(fixture::Synchronise(programs.Window("Alpha")));
-  EXPECT_EQ(fixture::WindowGeometry(programs.Window("Alpha")), away);
+  ASSERT_TRUE(z.StartSettled());
+  ScreenSize other = VirtualScreen();
+  other.height += 1;
+
+  const struct {
+    const char* name;
+    ScreenSize screen;
+    Geometry saved;
+    Geometry after;
+    const wchar_t* balloon;
+  } clicks[] = {
+      {"this screen", VirtualScreen(), first, first, L"1 window restored"},
+      {"another screen", other, second, first, kScreenWarning},
+      {"this screen again", VirtualScreen(), third, third, L"1 window restored"},
+  };
+  for (const auto& c : clicks) {
+    SCOPED_TRACE(c.name);
+    WriteList(c.screen, {Entry("Alpha", c.saved)});
+    ASSERT_TRUE(z.Tray(WM_LBUTTONUP));
+    ASSERT_TRUE(fixture::Synchronise(alpha));
+    EXPECT_EQ(fixture::WindowGeometry(alpha), c.after);
+    EXPECT_TRUE(zdriver::WaitForBalloon(c.balloon)) << zdriver::ShownTexts(true);
+    if (c.balloon == kScreenWarning) {
+      Sleep(300);
+      EXPECT_TRUE(Screenshot("balloon_warning"));
+    }
+  }
   ExpectCleanExit(z);
 }
 
@@ -407,7 +299,7 @@ TEST_F(Agent, LanguageMenuSwitchesToFrenchAndBack) {
   fixture::Process programs;
   ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe), {{"normal", fixture::Rect(40, 60, 320, 200), "Alpha"}}));
   Zembrit z;
-  ASSERT_TRUE(z.Start());
+  ASSERT_TRUE(z.StartSettled());
   ASSERT_EQ(SelectFixturePrograms(z), 1);
   ASSERT_TRUE(z.Command(IDC_ADD));
   ASSERT_TRUE(IsWindowVisible(z.Control(IDC_UNSAVED)));
@@ -434,13 +326,13 @@ TEST_F(Agent, LanguageMenuSwitchesToFrenchAndBack) {
 TEST_F(Agent, ExitAsksAndOnlyYesEndsTheProgram) {
   WriteList(VirtualScreen(), {"[notepad.exe]  Untitled  640x480 @ 100,120"});
   Zembrit z;
-  ASSERT_TRUE(z.Start());
+  ASSERT_TRUE(z.StartSettled());
 
   PostMessageW(z.Dialog(), WM_COMMAND, CMD_EXIT, 0);
   HWND box = z.WaitForBox();
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(TextOf(box), L"Exiting zembrit");
-  EXPECT_EQ(TextOf(GetDlgItem(box, kMessageBoxText)), L"Are you sure you want to exit zembrit ?");
+  EXPECT_EQ(zdriver::TextOf(box), L"Exiting zembrit");
+  EXPECT_EQ(zdriver::TextOf(GetDlgItem(box, kMessageBoxText)), L"Are you sure you want to exit zembrit ?");
   PostMessageW(box, WM_COMMAND, IDNO, 0);
   EXPECT_TRUE(fixture::WaitUntil([&] { return !IsWindow(box); }, kWaitMs));
   ASSERT_TRUE(z.Synchronise());
@@ -453,16 +345,10 @@ TEST_F(Agent, ExitAsksAndOnlyYesEndsTheProgram) {
 TEST_F(Agent, TrayMenuOpensAtTheIconAndConfigurationComesBack) {
   WriteList(VirtualScreen(), {"[notepad.exe]  Untitled  640x480 @ 100,120"});
   Zembrit z;
-  ASSERT_TRUE(z.Start());
+  ASSERT_TRUE(z.StartSettled());
   PostMessageW(z.Dialog(), kTrayMessage, 0, WM_RBUTTONUP);
-  HWND menu = nullptr;
-  ASSERT_TRUE(fixture::WaitUntil(
-      [&] {
-        for (HWND w : WindowsOfClass(z.Id(), L"#32768"))
-          if (IsWindowVisible(w)) menu = w;
-        return menu != nullptr;
-      },
-      kWaitMs));
+  const HWND menu = z.WaitForMenu();
+  ASSERT_NE(menu, nullptr);
   Sleep(200);
   EXPECT_TRUE(Screenshot("tray_menu"));
   PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
@@ -481,7 +367,7 @@ TEST_F(Agent, TaskbarCreatedPutsTheIconBackOnlyInAgentMode) {
   const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
   WriteList(VirtualScreen(), {"[notepad.exe]  Untitled  640x480 @ 100,120"});
   Zembrit z;
-  ASSERT_TRUE(z.Start());
+  ASSERT_TRUE(z.StartSettled());
   z.RemoveIconBehindItsBack();
   ASSERT_FALSE(z.IconPresent());
   ASSERT_TRUE(z.Send(taskbarCreated, 0, 0));
@@ -506,7 +392,7 @@ TEST_F(Agent, FailedSaveKeepsTheListMarkedUnsaved) {
     fixture::Process programs;
     ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe), {{"normal", fixture::Rect(40, 60, 320, 200), "Alpha"}}));
     Zembrit z;
-    ASSERT_TRUE(z.Start());
+    ASSERT_TRUE(z.StartSettled());
     ASSERT_EQ(SelectFixturePrograms(z), 1);
     ASSERT_TRUE(z.Command(IDC_ADD));
     const HBITMAP light = LightImage(z);
@@ -540,7 +426,7 @@ TEST_F(Agent, FailedSaveKeepsTheListMarkedUnsaved) {
 
 TEST_F(Agent, FrenchThatCannotBeWrittenLeavesTheTextsEnglish) {
   Zembrit z;
-  ASSERT_TRUE(z.Start());
+  ASSERT_TRUE(z.StartSettled());
   // A file in place of the storage folder: the marker has nowhere to go.
   RemoveTree(StorageFolder());
   EXPECT_TRUE(WriteBytes(StorageFolder(), ""));
@@ -561,23 +447,12 @@ TEST_F(Agent, DISABLED_RealClickOnTheIcon) {
   ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe), {{"normal", fixture::Rect(500, 350, 300, 200), "Alpha"}}));
   WriteList(VirtualScreen(), {Entry("Alpha", saved)});
   Zembrit z;
-  ASSERT_TRUE(z.Start());
+  ASSERT_TRUE(z.StartSettled());
 
-  // Wine's tray without a desktop tray manager: one small window per icon in a stand-alone tray.
   HWND icon = nullptr;
-  DWORD shell = 0;
-  GetWindowThreadProcessId(FindWindowW(L"Shell_TrayWnd", nullptr), &shell);
-  ASSERT_TRUE(fixture::WaitUntil(
-      [&] {
-        for (HWND tray : fixture::ProcessWindows(shell, true))
-          for (HWND c = GetWindow(tray, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
-            if (IsWindowVisible(c) && ClassOf(c).find(L"tray_icon") != std::wstring::npos) icon = c;
-        return icon != nullptr;
-      },
-      kWaitMs));
-  const RECT r = fixture::WindowRect(icon);
-  const std::string centre =
-      std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2) + "\n";
+  ASSERT_TRUE(fixture::WaitUntil([&] { return (icon = zdriver::IconWindow()) != nullptr; }, kWaitMs));
+  const POINT at = zdriver::Centre(icon);
+  const std::string centre = std::to_string(at.x) + " " + std::to_string(at.y) + "\n";
   EXPECT_TRUE(WriteBytes(std::wstring(request) + L".tmp", centre));
   MoveFileW((std::wstring(request) + L".tmp").c_str(), request);
 

@@ -24,6 +24,11 @@ std::string ScreenLines() {
   return NumberLine(GetSystemMetrics(SM_CXVIRTUALSCREEN)) + NumberLine(GetSystemMetrics(SM_CYVIRTUALSCREEN));
 }
 
+// A read that believed the count lines would list two thousand million entries, and one that read
+// the file again for each line would take hours over these 10 MB: far beyond this, however loaded
+// the machine. A read that stops at the entry limit takes a fraction of it.
+constexpr DWORD kStartUpLimitMs = zdriver::kFindTimeoutMs;
+
 struct HostileCase {
   const char* name;
   std::string bytes;
@@ -70,10 +75,8 @@ TEST(HostileRestoreListFile, AgentStartsAnswersLeavesTheWindowAsItWasAndExitsCle
     ASSERT_TRUE(zdriver::WriteBytes(zdriver::RestoreListPath(), c.bytes));
     zdriver::Zembrit zembrit;
     ASSERT_TRUE(zembrit.Start());
-    const DWORD start = GetTickCount();
-    EXPECT_EQ(WaitForInputIdle(zembrit.Handle(), 10000), 0u);
-    EXPECT_LT(GetTickCount() - start, 5000u) << "start-up";
-    const HWND dialog = zembrit.Dialog(5000);
+    EXPECT_EQ(WaitForInputIdle(zembrit.Handle(), kStartUpLimitMs), 0u) << "start-up";
+    const HWND dialog = zembrit.Dialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(IsWindowVisible(dialog)) << "the file exists: it starts as the agent";
     EXPECT_TRUE(Answers(dialog, WM_NULL, 0, 1000));

@@ -1,7 +1,10 @@
 #pragma once
 // Drives the real zembrit.exe built beside the test binary from outside, with window messages:
-// its storage folder, its dialog and controls, its commands and its exit confirmation.
+// its storage folder, its dialog and controls, its commands and its exit confirmation, its icon,
+// tray menu and balloons as the shell shows them.
 #include <windows.h>
+#include <commctrl.h>
+#include <shellapi.h>
 
 #include <string>
 #include <vector>
@@ -48,6 +51,95 @@ inline std::string ClassOf(HWND window) {
   return name;
 }
 
+// A window's text, asked so that a hung window cannot hold the test up.
+inline std::wstring TextOf(HWND window) {
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length)) return L"<hung>";
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR got = 0;
+  SendMessageTimeoutW(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(&text[0]), SMTO_ABORTIFHUNG,
+                      2000, &got);
+  text.resize(got);
+  return text;
+}
+
+inline std::vector<HWND> WindowsOfClass(DWORD processId, const std::string& className, bool visibleOnly) {
+  std::vector<HWND> found;
+  for (HWND w : fixture::ProcessWindows(processId, visibleOnly))
+    if (ClassOf(w) == className) found.push_back(w);
+  return found;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The shell's side of the notification area
+
+inline DWORD ShellProcess() {
+  DWORD shell = 0;
+  GetWindowThreadProcessId(FindWindowW(L"Shell_TrayWnd", nullptr), &shell);
+  return shell;
+}
+
+// The shell's tooltips that are shown: its balloons (TTS_BALLOON) or its plain icon tips.
+inline std::vector<HWND> ShownTooltips(bool balloons) {
+  std::vector<HWND> found;
+  for (HWND w : WindowsOfClass(ShellProcess(), TOOLTIPS_CLASSA, true))
+    if (((GetWindowLongW(w, GWL_STYLE) & TTS_BALLOON) != 0) == balloons) found.push_back(w);
+  return found;
+}
+inline bool BalloonShown() { return !ShownTooltips(true).empty(); }
+// A shown balloon or tip reads exactly this text.
+inline bool TooltipShows(bool balloon, const std::wstring& text) {
+  for (HWND tip : ShownTooltips(balloon))
+    if (TextOf(tip) == text) return true;
+  return false;
+}
+inline std::wstring ShownTexts(bool balloons) {
+  std::wstring texts;
+  for (HWND tip : ShownTooltips(balloons)) texts += L"[" + TextOf(tip) + L"]";
+  return texts;
+}
+// Waits until a balloon reads exactly this text.
+inline bool WaitForBalloon(const std::wstring& text, DWORD timeoutMs = kFindTimeoutMs) {
+  return fixture::WaitUntil([&] { return TooltipShows(true, text); }, timeoutMs);
+}
+
+inline POINT Centre(HWND window) {
+  const RECT r = fixture::WindowRect(window);
+  return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// Wine's tray without a desktop tray manager: one small window per icon in a stand-alone tray.
+inline HWND IconWindow() {
+  for (HWND tray : fixture::ProcessWindows(ShellProcess(), true))
+    for (HWND c = GetWindow(tray, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+      if (IsWindowVisible(c) && ClassOf(c).find("tray_icon") != std::string::npos) return c;
+  return nullptr;
+}
+
+// The program's icon as the shell holds it: a modification that changes nothing succeeds exactly
+// for an icon that exists.
+class AgentIcon {
+ public:
+  explicit AgentIcon(HWND dialog)
+      : dialog_(dialog), id_(dialog ? static_cast<UINT>(GetWindowLongPtrW(dialog, GWLP_HINSTANCE)) : 0) {}
+  UINT id() const { return id_; }
+  bool Present() const { return Notify(NIM_MODIFY); }
+  // What a restart of the shell does to the icon.
+  void RemoveBehindItsBack() const { Notify(NIM_DELETE); }
+
+ private:
+  bool Notify(DWORD action) const {
+    if (!dialog_) return false;
+    NOTIFYICONDATAW record = {};
+    record.cbSize = sizeof(record);
+    record.hWnd = dialog_;
+    record.uID = id_;
+    return Shell_NotifyIconW(action, &record) != FALSE;
+  }
+  HWND dialog_;
+  UINT id_;
+};
+
 // Top-level window of the process whose class and title satisfy the test, hidden ones included.
 template <typename Test>
 HWND FindProcessWindow(DWORD processId, Test test, DWORD timeoutMs) {
@@ -73,6 +165,8 @@ class Zembrit {
     if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
       TerminateProcess(info_.hProcess, 1);
       WaitForSingleObject(info_.hProcess, 5000);
+      // A killed program leaves its icon behind until the shell notices; the next test must not see it.
+      if (dialog_) AgentIcon(dialog_).RemoveBehindItsBack();
     }
     CloseHandle(info_.hProcess);
   }
@@ -86,6 +180,14 @@ class Zembrit {
       return false;
     CloseHandle(info_.hThread);
     return true;
+  }
+  // Started, and settled in one of its two modes: the configurator shown or the icon added.
+  bool StartSettled() {
+    if (!Start()) return false;
+    WaitForInputIdle(info_.hProcess, kFindTimeoutMs);
+    if (!Dialog()) return false;
+    if (!fixture::WaitUntil([&] { return DialogVisible() || IconPresent(); }, kFindTimeoutMs)) return false;
+    return Synchronise();
   }
 
   DWORD Id() const { return info_.dwProcessId; }
@@ -108,6 +210,14 @@ class Zembrit {
     return dialog_;
   }
   HWND Control(int id) { return GetDlgItem(Dialog(), id); }
+  bool DialogVisible() { return IsWindowVisible(Dialog()) != FALSE; }
+  bool Synchronise() { return fixture::Synchronise(Dialog(), kFindTimeoutMs); }
+
+  AgentIcon Icon() { return AgentIcon(Dialog()); }
+  bool IconPresent() { return Icon().Present(); }
+  void RemoveIconBehindItsBack() { Icon().RemoveBehindItsBack(); }
+  // An event of the icon, as the shell sends it.
+  bool Tray(UINT event) { return Send(kTrayMessage, Icon().id(), event); }
 
   // Sent, so the command has been carried out when this returns (unless it opens a nested loop).
   bool Command(int id) { return Send(WM_COMMAND, MAKEWPARAM(id, 0), 0); }
@@ -146,13 +256,41 @@ class Zembrit {
     return Command(id);
   }
 
-  std::string Text(int id) {
-    wchar_t text[512] = {};
-    GetWindowTextW(Control(id), text, 512);
-    return NarrowAnsi(text);
-  }
+  std::wstring ControlText(int id) { return TextOf(Control(id)); }
+  std::string Text(int id) { return NarrowAnsi(ControlText(id)); }
   bool Enabled(int id) { return IsWindowEnabled(Control(id)) != FALSE; }
   bool Visible(int id) { return IsWindowVisible(Control(id)) != FALSE; }
+
+  // The program's visible dialog boxes other than the configurator: its message boxes.
+  std::vector<HWND> Boxes() {
+    std::vector<HWND> boxes;
+    for (HWND w : WindowsOfClass(Id(), "#32770", true))
+      if (w != Dialog()) boxes.push_back(w);
+    return boxes;
+  }
+  HWND WaitForBox(DWORD timeoutMs = kFindTimeoutMs) {
+    HWND box = nullptr;
+    fixture::WaitUntil(
+        [&] {
+          const std::vector<HWND> boxes = Boxes();
+          box = boxes.empty() ? nullptr : boxes.front();
+          return box != nullptr;
+        },
+        timeoutMs);
+    return box;
+  }
+  // The tray menu, once it is shown.
+  HWND WaitForMenu(DWORD timeoutMs = kFindTimeoutMs) {
+    HWND menu = nullptr;
+    fixture::WaitUntil(
+        [&] {
+          const std::vector<HWND> menus = WindowsOfClass(Id(), "#32768", true);
+          menu = menus.empty() ? nullptr : menus.front();
+          return menu != nullptr;
+        },
+        timeoutMs);
+    return menu;
+  }
 
   // A message box of the program with this caption, once it is shown.
   HWND MessageBoxTitled(const std::string& caption, DWORD timeoutMs = kFindTimeoutMs) {

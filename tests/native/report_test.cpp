@@ -88,24 +88,25 @@ TEST(ReportBalloonText, ComposesCountsWordingAndFailedList) {
 }
 
 TEST(ReportBalloonText, AsksForTheSingularOnlyForOne) {
-  std::vector<std::string> keys;
-  RestoreReport report;
-  report.restored = 1;
-  report.failed = 2;
-  ReportBalloonText(report, [&keys](const char* key) {
-    keys.push_back(key);
-    return std::string();
-  });
-  EXPECT_EQ(keys, (std::vector<std::string>{"BALOON_REST_OK<", "BALOON_REST_KO>"}));
-
-  keys.clear();
-  report.restored = 2;
-  report.failed = 1;
-  ReportBalloonText(report, [&keys](const char* key) {
-    keys.push_back(key);
-    return std::string();
-  });
-  EXPECT_EQ(keys, (std::vector<std::string>{"BALOON_REST_OK>", "BALOON_REST_KO<"}));
+  const struct {
+    int32_t restored;
+    int32_t failed;
+    std::vector<std::string> keys;
+  } cases[] = {
+      {1, 2, {"BALOON_REST_OK<", "BALOON_REST_KO>"}},
+      {2, 1, {"BALOON_REST_OK>", "BALOON_REST_KO<"}},
+  };
+  for (const auto& c : cases) {
+    RestoreReport report;
+    report.restored = c.restored;
+    report.failed = c.failed;
+    std::vector<std::string> keys;
+    ReportBalloonText(report, [&keys](const char* key) {
+      keys.push_back(key);
+      return std::string();
+    });
+    EXPECT_EQ(keys, c.keys) << c.restored << " restored, " << c.failed << " failed";
+  }
 }
 
 }  // namespace

@@ -53,6 +53,15 @@ class Editing : public ::testing::Test {
       if (items[i] == text) return static_cast<int>(i) + 1;
     return 0;
   }
+  // Some item starts with this text.
+  bool Holds(unsigned list, const std::string& prefix) const {
+    for (const std::string& item : Items(list))
+      if (item.compare(0, prefix.size(), prefix) == 0) return true;
+    return false;
+  }
+  void SelectAll(unsigned list) const {
+    for (int n = 1; n <= ListCount(dialog(), list); ++n) ListSelect(dialog(), list, n);
+  }
   int SelectFull(const std::string& label) {
     const int n = Find(IDC_FULL_LIST, label);
     if (n > 0) ListSelect(dialog(), IDC_FULL_LIST, n);

@@ -4,12 +4,13 @@
 
 #include <atomic>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "fixture_support.h"
-#include "private_list.h"
+#include "editing_fixture.h"
 #include "storage/restore_list.h"
 #include "test_files.h"
 #include "ui/configurator/editing_win.h"
@@ -47,51 +48,10 @@ struct HoldFileWhenAsked {
 constexpr DWORD kSlack = 1000;
 constexpr DWORD kHangMs = 8000;
 
-// The configurator's lists and buttons, built through the layer, hidden.
-class EditingDialog {
- public:
-  EditingDialog() {
-    savedPath_ = RestoreListPath();
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    RestoreListPathSet(NarrowPath(temp, -1) + "zembrit-robustness-absent.cfg");
-    dialog_ = DialogCreate("robustness", 0, 0, 418, 274, WS_SYSMENU, 0, nullptr);
-    const DWORD list = WS_VSCROLL | WS_TABSTOP | LBS_EXTENDEDSEL | LBS_SORT | LBS_NOTIFY;
-    ControlAdd(dialog_, ControlKind::ListBox, IDC_FULL_LIST, "", 2, 16, 364, 100, list, WS_EX_CLIENTEDGE);
-    ControlAdd(dialog_, ControlKind::ImageButton, IDC_ADD, "SEL", 144, 111, 72, 24, 0, 0);
-    ControlAdd(dialog_, ControlKind::Label, IDC_UNSAVED, "unsaved", 224, 118, 144, 18, 0, 0);
-    ControlAdd(dialog_, ControlKind::ListBox, IDC_RESTORE_LIST, "", 2, 136, 364, 100, list, WS_EX_CLIENTEDGE);
-    ControlAdd(dialog_, ControlKind::ImageButton, IDC_UPDATE, "UPD", 368, 136, 48, 48, 0, 0);
-    ControlAdd(dialog_, ControlKind::ImageButton, IDC_REMOVE, "RAZ", 368, 184, 48, 48, 0, 0);
-    ControlAdd(dialog_, ControlKind::Image, IDC_LIGHT, "RUJ", 9, 238, 12, 30, SS_NOTIFY, 0);
-    ControlAdd(dialog_, ControlKind::PushButton, IDC_SAVE, "Save", 26, 237, 380, 30, 0, 0);
-  }
-  ~EditingDialog() {
-    if (IsWindow(dialog_)) DestroyWindow(dialog_);
-    RestoreListPathSet(savedPath_);
-  }
-  EditingDialog(const EditingDialog&) = delete;
-  EditingDialog& operator=(const EditingDialog&) = delete;
-  operator HWND() const { return dialog_; }
-
-  std::vector<std::string> Items(unsigned id) const {
-    std::vector<std::string> items;
-    for (int i = 1; i <= ListCount(dialog_, id); ++i) items.push_back(ListGetText(dialog_, id, i));
-    return items;
-  }
-  void SelectAll(unsigned id) const {
-    for (int i = 1; i <= ListCount(dialog_, id); ++i) ListSelect(dialog_, id, i);
-  }
-  bool Holds(unsigned id, const std::string& prefix) const {
-    for (const std::string& item : Items(id))
-      if (item.compare(0, prefix.size(), prefix) == 0) return true;
-    return false;
-  }
-
- private:
-  HWND dialog_ = nullptr;
-  std::string savedPath_;
-};
+using HungWindow = Editing;
+using ClosedWindow = Editing;
+using EndingProcesses = Editing;
+using SaveWhileLocked = Editing;
 
 template <typename Operation>
 DWORD Elapsed(Operation operation) {
@@ -100,113 +60,164 @@ DWORD Elapsed(Operation operation) {
   return GetTickCount() - start;
 }
 
-TEST(HungWindow, ScanAddUpdateAndPassEndInBoundedTimeAndHandleTheOthers) {
+TEST_F(HungWindow, ScanAddUpdateAndPassEndInBoundedTimeAndHandleTheOthers) {
   fixture::Process frozen, alive;
   ASSERT_TRUE(frozen.Start(L"frozen.exe", {{"max", Rect(20, 20, 300, 200), "Frozen"},
                                            {"normal", Rect(40, 40, 300, 200), "Stiff"}}));
   ASSERT_TRUE(alive.Start(L"alive.exe", {{"normal", Rect(60, 70, 310, 210), "Alive"}}));
   const HWND frozenWindow = frozen.Window("Frozen");
   const HWND aliveWindow = alive.Window("Alive");
-  EditingDialog dialog;
+  Build();
 
-  Scan(dialog);
-  ASSERT_TRUE(dialog.Holds(IDC_FULL_LIST, "[frozen.exe]  Frozen"));
-  ASSERT_TRUE(dialog.Holds(IDC_FULL_LIST, "[alive.exe]  Alive"));
-  dialog.SelectAll(IDC_FULL_LIST);
+  Scan(dialog());
+  ASSERT_TRUE(Holds(IDC_FULL_LIST, "[frozen.exe]  Frozen"));
+  ASSERT_TRUE(Holds(IDC_FULL_LIST, "[alive.exe]  Alive"));
+  SelectAll(IDC_FULL_LIST);
   ASSERT_TRUE(frozen.HangAndWait(frozenWindow, kHangMs));
 
   // Adding needs the maximised window shown normal for a moment, which it cannot do now.
-  EXPECT_LT(Elapsed([&] { AddSelected(dialog); }), 2 * kTitleTimeoutMs + kSlack);
-  EXPECT_TRUE(dialog.Holds(IDC_RESTORE_LIST, "[alive.exe]  Alive  310x210 @ 60,70"));
-  EXPECT_FALSE(dialog.Holds(IDC_RESTORE_LIST, "[frozen.exe]  Frozen"));
+  EXPECT_LT(Elapsed([&] { AddSelected(dialog()); }), 2 * kTitleTimeoutMs + kSlack);
+  EXPECT_TRUE(Holds(IDC_RESTORE_LIST, "[alive.exe]  Alive  310x210 @ 60,70"));
+  EXPECT_FALSE(Holds(IDC_RESTORE_LIST, "[frozen.exe]  Frozen"));
 
   // Both hung windows cost one title request each.
-  EXPECT_LT(Elapsed([&] { Scan(dialog); }), 2 * kTitleTimeoutMs + kSlack);
-  EXPECT_FALSE(dialog.Holds(IDC_FULL_LIST, "[frozen.exe]"));
-  EXPECT_TRUE(dialog.Holds(IDC_FULL_LIST, "[alive.exe]  Alive"));
+  EXPECT_LT(Elapsed([&] { Scan(dialog()); }), 2 * kTitleTimeoutMs + kSlack);
+  EXPECT_FALSE(Holds(IDC_FULL_LIST, "[frozen.exe]"));
+  EXPECT_TRUE(Holds(IDC_FULL_LIST, "[alive.exe]  Alive"));
 
-  ListAdd(dialog, IDC_RESTORE_LIST, "[frozen.exe]  Frozen  300x200 @ 5,5");
+  ListAdd(dialog(), IDC_RESTORE_LIST, "[frozen.exe]  Frozen  300x200 @ 5,5");
   SetWindowPos(aliveWindow, nullptr, 90, 100, 320, 220, SWP_NOZORDER);
   ASSERT_TRUE(fixture::Synchronise(aliveWindow));
-  ListUnselect(dialog, IDC_RESTORE_LIST, 0);
-  dialog.SelectAll(IDC_RESTORE_LIST);
-  EXPECT_LT(Elapsed([&] { UpdateSelected(dialog); }), 3 * kTitleTimeoutMs + kSlack);
-  EXPECT_TRUE(dialog.Holds(IDC_RESTORE_LIST, "[alive.exe]  Alive  320x220 @ 90,100"));
-  EXPECT_TRUE(dialog.Holds(IDC_RESTORE_LIST, "[frozen.exe]  Frozen  300x200 @ 5,5"));
+  ListUnselect(dialog(), IDC_RESTORE_LIST, 0);
+  SelectAll(IDC_RESTORE_LIST);
+  EXPECT_LT(Elapsed([&] { UpdateSelected(dialog()); }), 3 * kTitleTimeoutMs + kSlack);
+  EXPECT_TRUE(Holds(IDC_RESTORE_LIST, "[alive.exe]  Alive  320x220 @ 90,100"));
+  EXPECT_TRUE(Holds(IDC_RESTORE_LIST, "[frozen.exe]  Frozen  300x200 @ 5,5"));
 
-  ListSetText(dialog, IDC_RESTORE_LIST, 1, "[alive.exe]  Alive  330x230 @ 110,120");
+  ListSetText(dialog(), IDC_RESTORE_LIST, 1, "[alive.exe]  Alive  330x230 @ 110,120");
   std::string report;
-  EXPECT_LT(Elapsed([&] { report = RestorePass(RestoreListEntries(dialog)); }), 2 * kTitleTimeoutMs + kSlack);
+  EXPECT_LT(Elapsed([&] { report = RestorePass(RestoreListEntries(dialog())); }), 2 * kTitleTimeoutMs + kSlack);
   // Stiff was added while it still answered: a normal window's rectangle needs no answer.
   EXPECT_EQ(report, "1,2|- frozen.exe\r- frozen.exe");
   ASSERT_TRUE(fixture::Synchronise(aliveWindow));
   EXPECT_EQ(fixture::WindowGeometry(aliveWindow), (Geometry{110, 120, 330, 230}));
 }
 
-// Ends a process after a delay, on its own thread, while the test thread is inside an operation.
-class DelayedKill {
+// A window of this program that ends a victim when the pass, while it is armed, asks it for its
+// title: the pass has then listed every window above it and placed none yet. The kill is known to
+// land inside the pass, between the victim's line and its placement, whatever the machine's load.
+class KillOnTitleRequest {
  public:
-  DelayedKill(fixture::Process& process, DWORD delayMs)
-      : thread_([&process, delayMs] {
-          Sleep(delayMs);
-          process.Kill();
-        }) {}
-  ~DelayedKill() { thread_.join(); }
-  DelayedKill(const DelayedKill&) = delete;
-  DelayedKill& operator=(const DelayedKill&) = delete;
+  static constexpr wchar_t kClass[] = L"zembrit-test-kill-on-title";
+  static constexpr wchar_t kTitle[] = L"Killer";
+
+  KillOnTitleRequest(fixture::Process& victim, HWND victimWindow) : victim_(victim), victimWindow_(victimWindow) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = Proc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = kClass;
+    RegisterClassW(&windowClass);
+    window_ = CreateWindowExW(0, kClass, kTitle, WS_OVERLAPPEDWINDOW, 200, 200, 300, 200, nullptr, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    // Last in the enumeration, below the victim.
+    SetWindowPos(window_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  }
+  ~KillOnTitleRequest() { DestroyWindow(window_); }
+  KillOnTitleRequest(const KillOnTitleRequest&) = delete;
+  KillOnTitleRequest& operator=(const KillOnTitleRequest&) = delete;
+
+  HWND window() const { return window_; }
+  void Arm(bool armed) { armed_ = armed; }
+  // The victim's window was gone before the pass had the answer it waited for.
+  bool KilledInside() const { return killedInside_; }
 
  private:
-  std::thread thread_;
+  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<KillOnTitleRequest*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == WM_GETTEXT && self && self->armed_ && !self->killedInside_) {
+      self->victim_.Kill();
+      self->killedInside_ = fixture::WaitUntil([self] { return !IsWindow(self->victimWindow_); }, 5000);
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+
+  fixture::Process& victim_;
+  HWND victimWindow_;
+  HWND window_ = nullptr;
+  bool armed_ = false;
+  bool killedInside_ = false;
 };
 
-TEST(ClosedWindow, BetweenInventoryAndPlacementIsCountedAndTheOthersArePlaced) {
-  // Started first, so it comes late in the enumeration: the title requests to its two hung
-  // windows keep the inventory busy after the victim's line has been written.
-  fixture::Process frozen, alive, victim;
-  ASSERT_TRUE(frozen.Start(L"frozen.exe", {{"normal", Rect(20, 20, 300, 200), "Frozen"},
-                                           {"normal", Rect(30, 30, 300, 200), "Stiff"}}));
+struct EnumerationSearch {
+  HWND wanted;
+  int index = 0;
+  int found = -1;
+};
+
+BOOL CALLBACK NoteEnumerationIndex(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<EnumerationSearch*>(param);
+  if (window == search->wanted) {
+    search->found = search->index;
+    return FALSE;
+  }
+  ++search->index;
+  return TRUE;
+}
+
+// Position of the window in the enumeration the inventory walks; -1 when it is not there.
+int EnumerationIndex(HWND wanted) {
+  EnumerationSearch search{wanted};
+  EnumWindows(NoteEnumerationIndex, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+TEST_F(ClosedWindow, BetweenInventoryAndPlacementIsCountedAndTheOthersArePlaced) {
+  fixture::Process alive, victim;
   ASSERT_TRUE(alive.Start(L"alive.exe", {{"normal", Rect(60, 70, 310, 210), "Alive"}}));
   ASSERT_TRUE(victim.Start(L"victim.exe", {{"normal", Rect(80, 90, 300, 200), "Victim"}}));
   const HWND victimWindow = victim.Window("Victim");
-  ASSERT_TRUE(frozen.HangAndWait(frozen.Window("Frozen"), kHangMs));
+  KillOnTitleRequest killer(victim, victimWindow);
+  ASSERT_LT(EnumerationIndex(victimWindow), EnumerationIndex(killer.window())) << "the victim is listed first";
+  char self[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, self, MAX_PATH);
+  const std::string selfName = std::string(self).substr(std::string(self).find_last_of('\\') + 1);
   const std::vector<std::string> entries{"[victim.exe]  Victim  400x300 @ 10,10",
                                          "[alive.exe]  Alive  410x310 @ 70,80",
-                                         "[frozen.exe]  Frozen  420x320 @ 30,30"};
+                                         "[" + selfName + "]  Killer  320x220 @ 30,30"};
 
-  std::string report;
-  {
-    DelayedKill kill(victim, kTitleTimeoutMs / 2);
-    report = RestorePass(entries);
-  }
-  EXPECT_FALSE(IsWindow(victimWindow));
-  EXPECT_EQ(report, "2,1|- frozen.exe") << "the victim was listed, then gone when it was placed";
+  killer.Arm(true);
+  const std::string report = RestorePass(entries);
+  killer.Arm(false);
+  ASSERT_TRUE(killer.KilledInside()) << "the victim ended while the pass was listing";
+  EXPECT_EQ(report, "3,0|") << "the victim was listed, then gone when it was placed";
   const HWND aliveWindow = alive.Window("Alive");
   ASSERT_TRUE(fixture::Synchronise(aliveWindow));
   EXPECT_EQ(fixture::WindowGeometry(aliveWindow), (Geometry{70, 80, 410, 310}));
 }
 
-TEST(ClosedWindow, AddAndUpdateOfAProgramThatHasEndedChangeNothing) {
+TEST_F(ClosedWindow, AddAndUpdateOfAProgramThatHasEndedChangeNothing) {
   fixture::Process gone, alive;
   ASSERT_TRUE(gone.Start(L"gone.exe", {{"normal", Rect(20, 20, 300, 200), "Gone"}}));
   ASSERT_TRUE(alive.Start(L"alive.exe", {{"normal", Rect(60, 70, 310, 210), "Alive"}}));
-  EditingDialog dialog;
-  Scan(dialog);
-  dialog.SelectAll(IDC_FULL_LIST);
-  ListAdd(dialog, IDC_RESTORE_LIST, "[gone.exe]  Gone  300x200 @ 5,5");
-  ListSetData(dialog, IDC_RESTORE_LIST, 1, HandleNumber(gone.Window("Gone")));
+  Build();
+  Scan(dialog());
+  SelectAll(IDC_FULL_LIST);
+  ListAdd(dialog(), IDC_RESTORE_LIST, "[gone.exe]  Gone  300x200 @ 5,5");
+  ListSetData(dialog(), IDC_RESTORE_LIST, 1, HandleNumber(gone.Window("Gone")));
   gone.Kill();
 
-  AddSelected(dialog);
-  EXPECT_TRUE(dialog.Holds(IDC_RESTORE_LIST, "[alive.exe]  Alive  310x210 @ 60,70"));
-  EXPECT_EQ(dialog.Items(IDC_RESTORE_LIST).size(), 2u) << "the ended program gives no new entry";
+  AddSelected(dialog());
+  EXPECT_TRUE(Holds(IDC_RESTORE_LIST, "[alive.exe]  Alive  310x210 @ 60,70"));
+  EXPECT_EQ(Items(IDC_RESTORE_LIST).size(), 2u) << "the ended program gives no new entry";
 
-  dialog.SelectAll(IDC_RESTORE_LIST);
-  UpdateSelected(dialog);
-  EXPECT_TRUE(dialog.Holds(IDC_RESTORE_LIST, "[gone.exe]  Gone  300x200 @ 5,5"));
-  EXPECT_TRUE(dialog.Holds(IDC_RESTORE_LIST, "[alive.exe]  Alive  310x210 @ 60,70"));
+  SelectAll(IDC_RESTORE_LIST);
+  UpdateSelected(dialog());
+  EXPECT_TRUE(Holds(IDC_RESTORE_LIST, "[gone.exe]  Gone  300x200 @ 5,5"));
+  EXPECT_TRUE(Holds(IDC_RESTORE_LIST, "[alive.exe]  Alive  310x210 @ 60,70"));
 }
 
-TEST(EndingProcesses, ScanWhileProgramsEndGoesThroughAndListsTheSurvivors) {
+TEST_F(EndingProcesses, ScanWhileProgramsEndGoesThroughAndListsTheSurvivors) {
   constexpr int kPrograms = 6;
   std::vector<std::unique_ptr<fixture::Process>> programs;
   for (int i = 0; i < kPrograms; ++i) {
@@ -218,7 +229,7 @@ TEST(EndingProcesses, ScanWhileProgramsEndGoesThroughAndListsTheSurvivors) {
   }
   fixture::Process survivor;
   ASSERT_TRUE(survivor.Start(L"survivor.exe", {{"normal", Rect(60, 70, 310, 210), "Survivor"}}));
-  EditingDialog dialog;
+  Build();
 
   std::atomic<bool> allEnded{false};
   std::thread killer([&] {
@@ -230,26 +241,24 @@ TEST(EndingProcesses, ScanWhileProgramsEndGoesThroughAndListsTheSurvivors) {
   });
   int scans = 0;
   while (!allEnded && scans < 500) {
-    Scan(dialog);
+    Scan(dialog());
     ++scans;
   }
   killer.join();
-  Scan(dialog);
+  Scan(dialog());
   EXPECT_GT(scans, 0);
-  EXPECT_FALSE(dialog.Holds(IDC_FULL_LIST, "[ending"));
-  EXPECT_TRUE(dialog.Holds(IDC_FULL_LIST, "[survivor.exe]  Survivor"));
+  EXPECT_FALSE(Holds(IDC_FULL_LIST, "[ending"));
+  EXPECT_TRUE(Holds(IDC_FULL_LIST, "[survivor.exe]  Survivor"));
 }
 
 // A list that did not reach the disk keeps looking unsaved, and the file keeps the previous list.
-TEST(SaveWhileLocked, FailsAndLeavesThePreviousFileByteForByte) {
-  EditingDialog dialog;
-  PrivateList list;
-  ASSERT_TRUE(list.Open("locked"));
+TEST_F(SaveWhileLocked, FailsAndLeavesThePreviousFileByteForByte) {
+  Build();
   const std::string old = ComposeRestoreListFile(1280, 800, {"[old.exe]  Old  300x200 @ 1,2"});
   ASSERT_TRUE(FileWriteReplacing(RestoreListPath(), old));
   const std::string added = "[new.exe]  New  640x480 @ 10,20";
-  ListAdd(dialog, IDC_RESTORE_LIST, added);
-  ControlEnable(dialog, IDC_SAVE, true);
+  ListAdd(dialog(), IDC_RESTORE_LIST, added);
+  ControlEnable(dialog(), IDC_SAVE, true);
 
   HANDLE held = CreateEventW(nullptr, TRUE, FALSE, L"zembrit-test-file-held");
   ASSERT_NE(held, nullptr);
@@ -267,8 +276,8 @@ TEST(SaveWhileLocked, FailsAndLeavesThePreviousFileByteForByte) {
   CloseHandle(holder.hThread);
   EXPECT_EQ(WaitForSingleObject(held, 15000), WAIT_OBJECT_0);
 
-  EXPECT_FALSE(RestoreListSave(dialog));
-  EXPECT_TRUE(IsWindowEnabled(ControlHandle(dialog, IDC_SAVE))) << "still offered";
+  EXPECT_FALSE(RestoreListSave(dialog()));
+  EXPECT_TRUE(IsWindowEnabled(ControlHandle(dialog(), IDC_SAVE))) << "still offered";
 
   TerminateProcess(holder.hProcess, 0);
   WaitForSingleObject(holder.hProcess, 5000);
@@ -277,12 +286,12 @@ TEST(SaveWhileLocked, FailsAndLeavesThePreviousFileByteForByte) {
   std::string bytes;
   EXPECT_TRUE(FileRead(RestoreListPath(), &bytes));
   EXPECT_EQ(bytes, old);
-  EXPECT_FALSE(FileExists(RestoreListPath() + ".tmp"));
+  EXPECT_EQ(list_.Entries(), std::set<std::string>{"zembrit.cfg"}) << "nothing of the failed save is left";
 
-  EXPECT_TRUE(RestoreListSave(dialog)) << "once the file is free again";
+  EXPECT_TRUE(RestoreListSave(dialog())) << "once the file is free again";
   EXPECT_TRUE(FileRead(RestoreListPath(), &bytes));
   EXPECT_EQ(bytes, testfiles::RestoreListBytes({added}));
-  EXPECT_FALSE(IsWindowEnabled(ControlHandle(dialog, IDC_SAVE)));
+  EXPECT_FALSE(IsWindowEnabled(ControlHandle(dialog(), IDC_SAVE)));
 }
 
 }  // namespace

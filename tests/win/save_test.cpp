@@ -13,15 +13,15 @@
 #include "storage/restore_list_win.h"
 #include "storage/storage_win.h"
 #include "test_files.h"
+#include "ui/layer/holders_win.h"
 #include "ui/layer/wide_win.h"
 
 namespace {
 
 const std::string kOld = ComposeRestoreListFile(1280, 800, {});
 const std::string kNew = ComposeRestoreListFile(1280, 800, {"[new.exe]  New  640x480 @ 10,20"});
-// Well inside and well beyond the time a save waits for a held target.
+// Well inside the time a save waits for a held target.
 constexpr DWORD kBriefHoldMs = 150;
-constexpr DWORD kLongHoldMs = 3000;
 
 // The target opened without sharing, the way a virus scanner holds a fresh file; another thread
 // lets it go after a while.
@@ -70,6 +70,30 @@ class SaveTest : public ::testing::Test {
   PrivateList list_;
 };
 
+// The file's identity: the volume's index of it, which a new file gets anew and a write in place keeps.
+ULONGLONG FileIndex(const std::wstring& path) {
+  const FileHolder file(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!file.valid() || !GetFileInformationByHandle(file.get(), &info)) return 0;
+  return (static_cast<ULONGLONG>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+}
+
+// The list is replaced in one step, never written over: a second name of the old file keeps the old
+// list whole, and the list's name now leads to another file. (A reader that keeps the old file open
+// would make the replace fail, sharing or not.)
+TEST_F(SaveTest, ReplacesTheListInOneStep) {
+  ASSERT_TRUE(CreateHardLinkW(Path("old.cfg").c_str(), Path("zembrit.cfg").c_str(), nullptr));
+  const ULONGLONG before = FileIndex(Path("zembrit.cfg"));
+  ASSERT_NE(before, 0u);
+  ASSERT_EQ(FileIndex(Path("old.cfg")), before);
+
+  ASSERT_TRUE(FileWriteReplacing(Target(), kNew));
+  EXPECT_EQ(testfiles::ReadBytes(Path("zembrit.cfg")), kNew);
+  EXPECT_EQ(testfiles::ReadBytes(Path("old.cfg")), kOld) << "the old file was not written";
+  EXPECT_NE(FileIndex(Path("zembrit.cfg")), before) << "another file";
+}
+
 // Earlier versions wrote to one fixed name beside the target: whatever sits there now must not
 // stop a save, and is not touched while it is a folder or still open.
 TEST_F(SaveTest, WhatSitsOnTheOldTemporaryNameDoesNotBlock) {
@@ -109,18 +133,33 @@ TEST_F(SaveTest, LeftoversOfSavesCutShortGoAndNothingElse) {
   for (const std::string& name : others) EXPECT_EQ(testfiles::ReadBytes(Path(name)), name);
 }
 
-TEST_F(SaveTest, ReadOnlyTargetIsRefusedAndKept) {
-  ASSERT_TRUE(SetFileAttributesW(Path("zembrit.cfg").c_str(), FILE_ATTRIBUTE_READONLY));
-  EXPECT_FALSE(FileWriteReplacing(Target(), kNew));
-  EXPECT_FALSE(FileWriteReplacing(Target(), kNew, Durability::Cached));
-  EXPECT_EQ(testfiles::ReadBytes(Path("zembrit.cfg")), kOld);
-  EXPECT_EQ(GetFileAttributesW(Path("zembrit.cfg").c_str()) & FILE_ATTRIBUTE_READONLY,
-            static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
-  EXPECT_EQ(FolderEntries(), std::set<std::string>{"zembrit.cfg"});
+// A read-only list, or one another program holds for longer than a save waits, is refused, flushed
+// or cached alike: the old list stays as it was and the save leaves nothing of its own.
+TEST_F(SaveTest, RefusedTargetKeepsTheOldListAndLeavesNothing) {
+  const struct {
+    const char* name;
+    bool readOnly;  // else held open without sharing
+  } cases[] = {{"read-only", true}, {"held", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.readOnly) ASSERT_TRUE(SetFileAttributesW(Path("zembrit.cfg").c_str(), FILE_ATTRIBUTE_READONLY));
+    const DWORD attributes = GetFileAttributesW(Path("zembrit.cfg").c_str());
+    {
+      const FileHolder held(c.readOnly ? INVALID_HANDLE_VALUE
+                                       : CreateFileW(Path("zembrit.cfg").c_str(), GENERIC_READ, 0, nullptr,
+                                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+      ASSERT_EQ(held.valid(), !c.readOnly);
+      EXPECT_FALSE(FileWriteReplacing(Target(), kNew));
+      EXPECT_FALSE(FileWriteReplacing(Target(), kNew, Durability::Cached));
+      EXPECT_EQ(FolderEntries(), std::set<std::string>{"zembrit.cfg"});
+    }
+    EXPECT_EQ(testfiles::ReadBytes(Path("zembrit.cfg")), kOld);
+    EXPECT_EQ(GetFileAttributesW(Path("zembrit.cfg").c_str()), attributes);
+    SetFileAttributesW(Path("zembrit.cfg").c_str(), FILE_ATTRIBUTE_NORMAL);
+  }
 }
 
-// A target held for a moment is replaced once it is let go; one held for good is not, and the
-// save leaves nothing of its own.
+// A target held for a moment is replaced once it is let go.
 TEST_F(SaveTest, HeldTargetIsWaitedForBriefly) {
   {
     HeldFile held(Path("zembrit.cfg"), kBriefHoldMs);
@@ -129,14 +168,6 @@ TEST_F(SaveTest, HeldTargetIsWaitedForBriefly) {
   }
   EXPECT_EQ(testfiles::ReadBytes(Path("zembrit.cfg")), kNew);
   EXPECT_EQ(FolderEntries(), std::set<std::string>{"zembrit.cfg"});
-
-  {
-    HeldFile held(Path("zembrit.cfg"), kLongHoldMs);
-    ASSERT_TRUE(held.Holding());
-    EXPECT_FALSE(FileWriteReplacing(Target(), kOld));
-    EXPECT_EQ(FolderEntries(), std::set<std::string>{"zembrit.cfg"});
-  }
-  EXPECT_EQ(testfiles::ReadBytes(Path("zembrit.cfg")), kNew);
 }
 
 // A list held for a moment is read once it is let go; only one held for good is unreadable, and

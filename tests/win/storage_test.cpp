@@ -5,9 +5,11 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "private_list.h"
 #include "storage/restore_list.h"
+#include "storage/restore_list_win.h"
 #include "storage/storage_win.h"
 #include "test_files.h"
 #include "ui/configurator/texts_win.h"
@@ -166,27 +168,40 @@ TEST_F(StorageTest, FileWriteReplacingReplacesTheWholeContent) {
   EXPECT_EQ(FolderEntries(), std::set<std::string>{"zembrit.cfg"});
 }
 
-TEST_F(StorageTest, FileWriteReplacingThatCannotReplaceKeepsTheOldFile) {
-  const std::string path = folder() + "\\zembrit.cfg";
-  const std::string old = ComposeRestoreListFile(1280, 800, {});
-  WriteBytes(path, old);
-  {
-    HANDLE held = CreateFileW(WidenPath(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    EXPECT_FALSE(FileWriteReplacing(path, "new\r\n"));
-    CloseHandle(held);
-  }
-  EXPECT_EQ(ReadBytes(path), old);
-  EXPECT_EQ(FolderEntries(), std::set<std::string>{"zembrit.cfg"});
-
+// A folder in the list's place, or no folder at all: nothing to replace.
+TEST_F(StorageTest, FileWriteReplacingOverAFolderOrIntoNoFolderFails) {
   const std::string folderTarget = folder() + "\\taken";
   ASSERT_TRUE(CreateDirectoryW(WidenPath(folderTarget).c_str(), nullptr));
   EXPECT_FALSE(FileWriteReplacing(folderTarget, "new\r\n"));
   EXPECT_NE(GetFileAttributesW(WidenPath(folderTarget).c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
-  EXPECT_EQ(FolderEntries(), (std::set<std::string>{"taken", "zembrit.cfg"}));
+  EXPECT_EQ(FolderEntries(), std::set<std::string>{"taken"});
 
   EXPECT_FALSE(FileWriteReplacing(folder() + "\\missing\\zembrit.cfg", "new\r\n"));
+}
+
+// Any difference on either side of the screen, or no size at all, holds the restore back.
+TEST_F(StorageTest, RestoreListLoadComparesBothSidesOfTheScreen) {
+  const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+  const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+  const std::string entry = "[a.exe]  A  300x200 @ 1,2";
+  const struct {
+    const char* name;
+    int width, height;
+    bool differs;
+  } cases[] = {
+      {"the same", width, height, false},
+      {"one wider", width + 1, height, true},
+      {"one taller", width, height + 1, true},
+      {"no size", 0, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(RestoreListPath(), ComposeRestoreListFile(c.width, c.height, {entry}));
+    const RestoreListRead read = RestoreListFileLoad();
+    EXPECT_EQ(read.outcome, RestoreListRead::Outcome::Read);
+    EXPECT_EQ(read.screenDiffers, c.differs);
+    EXPECT_EQ(read.file.entries, std::vector<std::string>{entry});
+  }
 }
 
 TEST_F(StorageTest, FileReadOfAMissingFileFails) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "ui/layer/layer_win.h"
 #include "win/test_dialog.h"
@@ -80,7 +81,10 @@ TEST(TooltipOwner, GoesWithItsDialogAndNeedsAnOwner) {
     ASSERT_NE(first, nullptr);
   }
   EXPECT_FALSE(IsWindow(first));
-  if (GetActiveWindow() == nullptr) EXPECT_EQ(TooltipWindow(nullptr), nullptr);
+  // Asked from a thread of its own, which has no active window whatever this one has.
+  HWND ownerless = first;
+  std::thread([&ownerless] { ownerless = TooltipWindow(nullptr); }).join();
+  EXPECT_EQ(ownerless, nullptr);
 
   ScopedDialog next;
   ControlAdd(next, ControlKind::Label, 1, "x", 0, 0, 50, 20, SS_NOTIFY, 0);
