@@ -22,6 +22,7 @@ const std::string kOld = ComposeRestoreListFile(1280, 800, {});
 const std::string kNew = ComposeRestoreListFile(1280, 800, {"[new.exe]  New  640x480 @ 10,20"});
 // Well inside the time a save waits for a held target.
 constexpr DWORD kBriefHoldMs = 150;
+constexpr DWORD kLongHoldMs = 3000;
 
 // The target opened without sharing, the way a virus scanner holds a fresh file; another thread
 // lets it go after a while.
