@@ -15,13 +15,7 @@ start() {  # exe name, "state:left,top,width,height:title"
   "$here/scripts/wine-run" "$stand_ins/$1/$1" "$2" </dev/null >/dev/null 2>&1 &
 }
 
-wait_for_title() {  # a regular expression for the window title; false when it never shows
-  for _ in $(seq 100); do
-    xdotool search --name "$1" >/dev/null 2>&1 && return 0
-    sleep 0.2
-  done
-  return 1
-}
+source "$here/scripts/lib/wait-for-window.sh"
 
 start notepad.exe "normal:40,60,640,420:Untitled - Notepad"
 start calc.exe "normal:700,80,320,400:Calculator"

@@ -15,6 +15,7 @@
 #include "storage/restore_list.h"
 #include "test_files.h"
 #include "ui/configurator/ids.h"
+#include "screenshot.h"
 #include "zembrit_driver.h"
 
 namespace {
@@ -30,6 +31,7 @@ constexpr char kFixtureExe[] = "agentfix.exe";
 // Files
 
 using namespace testfiles;
+using shots::Screenshot;
 
 std::wstring StoragePath(const wchar_t* name) { return StorageFolder() + L"\\" + name; }
 const std::wstring& ListPath() {
@@ -56,42 +58,6 @@ std::string Entry(const std::string& title, const Geometry& geometry) {
 
 void WriteList(ScreenSize screen, const std::vector<std::string>& entries) {
   ASSERT_TRUE(WriteBytes(ListPath(), ComposeRestoreListFile(screen.width, screen.height, entries)));
-}
-
-// ---------------------------------------------------------------------------------------------
-// Screenshots, taken by the X side's import into screenshots/ beside this binary's build tree
-// (build/screenshots for build/win64).
-
-std::wstring ScreenshotFolder() {
-  const std::wstring folder = BinaryFolder();
-  return folder.substr(0, folder.find_last_of(L'\\')) + L"\\screenshots";
-}
-
-std::string UnixPath(const std::wstring& windowsPath) {
-  // The Z: drive maps the Unix root.
-  std::wstring path = windowsPath;
-  if (path.size() > 2 && (path[0] == L'Z' || path[0] == L'z') && path[1] == L':') path = path.substr(2);
-  for (wchar_t& c : path)
-    if (c == L'\\') c = L'/';
-  std::string narrow;
-  for (wchar_t c : path) narrow += static_cast<char>(c);
-  return narrow;
-}
-
-bool Screenshot(const std::string& name) {
-  CreateDirectoryW(ScreenshotFolder().c_str(), nullptr);
-  const std::wstring target = ScreenshotFolder() + L"\\" + fixture::WidenAnsi(name) + L".png";
-  DeleteFileW(target.c_str());
-  std::wstring commandLine = L"/usr/bin/import -window root " + fixture::WidenAnsi(UnixPath(target));
-  STARTUPINFOW startup = {};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION info = {};
-  if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
-    return false;
-  WaitForSingleObject(info.hProcess, 20000);
-  CloseHandle(info.hThread);
-  CloseHandle(info.hProcess);
-  return fixture::WaitUntil([&] { return Exists(target); }, 5000);
 }
 
 // ---------------------------------------------------------------------------------------------

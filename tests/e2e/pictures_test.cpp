@@ -1,0 +1,96 @@
+// The README's pictures of everyday work: the real program beside stand-ins for an editor, a
+// calculator and Notepad (copies of the fixture under those names), in English and French, and
+// the report after a click on the icon. scripts/screenshots crops the screens it leaves.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fixture_support.h"
+#include "restore/entry.h"
+#include "screenshot.h"
+#include "storage/restore_list.h"
+#include "ui/configurator/ids.h"
+#include "zembrit_driver.h"
+
+namespace {
+
+constexpr DWORD kWaitMs = 10000;
+// Settles the balloon's drawing before the screen is taken.
+constexpr DWORD kDrawnMs = 300;
+
+struct StandIn {
+  const wchar_t* exe;
+  const char* title;
+  const char* label;
+};
+
+constexpr StandIn kNotepad{L"notepad.exe", "Untitled - Notepad", "[notepad.exe]  Untitled"};
+constexpr StandIn kCalculator{L"calc.exe", "Calculator", "[calc.exe]  Calculator"};
+constexpr StandIn kEditor{L"editor.exe", "Report, week 3 - Editor", "[editor.exe]  Report"};
+
+class Pictures : public ::testing::Test {
+ protected:
+  void SetUp() override { zdriver::RemoveTree(zdriver::StorageFolder()); }
+  void TearDown() override { zdriver::RemoveTree(zdriver::StorageFolder()); }
+
+  // Each picture is cropped to the largest thing on the screen: the stand-ins stay smaller than it
+  // and clear of it (the configurator is centred).
+  void StartStandIns(const char* smallOnesState, const char* editorState) {
+    ASSERT_TRUE(notepad_.Start(kNotepad.exe, {{smallOnesState, fixture::Rect(10, 40, 300, 180), kNotepad.title}}));
+    ASSERT_TRUE(
+        calculator_.Start(kCalculator.exe, {{smallOnesState, fixture::Rect(970, 40, 200, 240), kCalculator.title}}));
+    ASSERT_TRUE(editor_.Start(kEditor.exe, {{editorState, fixture::Rect(10, 580, 330, 190), kEditor.title}}));
+  }
+
+  fixture::Process notepad_, calculator_, editor_;
+};
+
+TEST_F(Pictures, ConfiguratorBesideEverydayProgramsInEnglishAndFrench) {
+  StartStandIns("normal", "normal");
+  zdriver::Zembrit z;
+  ASSERT_TRUE(z.Start());
+  ASSERT_NE(z.Dialog(), nullptr);
+  for (const StandIn& program : {kNotepad, kCalculator, kEditor})
+    ASSERT_NE(z.FindItem(IDC_FULL_LIST, program.label), 0) << program.label;
+  ASSERT_TRUE(z.Select(IDC_FULL_LIST, z.FindItem(IDC_FULL_LIST, kNotepad.label)));
+  ASSERT_TRUE(z.Select(IDC_FULL_LIST, z.FindItem(IDC_FULL_LIST, kEditor.label)));
+  ASSERT_TRUE(z.Command(IDC_ADD));
+  ASSERT_EQ(z.ListTexts(IDC_RESTORE_LIST).size(), 2u);
+  EXPECT_TRUE(shots::Screenshot("everyday_configurator_en"));
+
+  ASSERT_TRUE(z.Command(CMD_FRENCH));
+  EXPECT_TRUE(shots::Screenshot("everyday_configurator_fr"));
+  ASSERT_TRUE(z.Command(CMD_ENGLISH));
+}
+
+// The editor is maximised, so the balloon shows on its plain client area; the others stay
+// minimised through the restore, out of the balloon's way.
+TEST_F(Pictures, ReportOfAClickOnTheIcon) {
+  StartStandIns("min", "max");
+  const std::string list = zdriver::RestoreListBytes(
+      {ComposeEntry(kNotepad.label, {60, 80, 420, 300}), ComposeEntry(kCalculator.label, {900, 60, 260, 320}),
+       ComposeEntry(kEditor.label, {120, 120, 700, 500}), ComposeEntry("[paint.exe]  Sketch", {200, 200, 640, 480})});
+  ASSERT_TRUE(zdriver::WriteBytes(zdriver::RestoreListPath(), list));
+  zdriver::Zembrit z;
+  ASSERT_TRUE(z.Start());
+  ASSERT_NE(z.Dialog(), nullptr);
+  // The agent greets with a balloon of two lines; the report, of three, takes its place.
+  ASSERT_TRUE(fixture::WaitUntil([] { return zdriver::BalloonShown(); }, kWaitMs));
+  const RECT greeting = fixture::WindowRect(zdriver::ShownTooltips(true).front());
+  ASSERT_TRUE(z.Send(kTrayMessage, 0, WM_LBUTTONUP));
+  ASSERT_TRUE(fixture::WaitUntil(
+      [&] {
+        const std::vector<HWND> balloons = zdriver::ShownTooltips(true);
+        return !balloons.empty() && fixture::WindowRect(balloons.front()).bottom != greeting.bottom;
+      },
+      kWaitMs));
+  Sleep(kDrawnMs);
+  EXPECT_TRUE(shots::Screenshot("everyday_balloon_report"));
+  // Ended through its menu, so its icon does not linger into the next test.
+  EXPECT_EQ(z.ExitConfirmed(), 0u);
+}
+
+}  // namespace
