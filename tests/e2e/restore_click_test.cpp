@@ -23,6 +23,8 @@ using zdriver::Zembrit;
 constexpr char kProgram[] = "ed.exe";
 // Long enough for requests queued to another thread to have been carried out.
 constexpr DWORD kSettleMs = 300;
+// Well within the pass's wait for a maximised or minimised window.
+constexpr DWORD kLayoutMs = 60;
 
 std::string Label(const std::string& title) { return std::string("[") + kProgram + "]  " + title; }
 std::string Entry(const std::string& title, const Geometry& g) { return ComposeEntry(Label(title), g); }
@@ -122,21 +124,39 @@ TEST_F(RestoreClick, EveryEntryPlacesItsOwnWindow) {
   }
 }
 
-TEST_F(RestoreClick, MaximisedAndMinimisedWindowsKeepTheirStateWithTheEntrysRectangle) {
+TEST_F(RestoreClick, MaximisedAndMinimisedWindowsOfASlowProgramKeepTheirStateWithTheEntrysRectangle) {
   const Geometry maxSaved{150, 120, 400, 300}, minSaved{500, 140, 320, 220};
   fixture::Process program;
   ASSERT_TRUE(program.Start(fixture::WidenAnsi(kProgram), {{"max", Rect(80, 90, 350, 240), "Wide"},
                                                           {"min", Rect(60, 70, 330, 230), "Small"}}));
+  const HWND wide = program.Window("Wide");
+  const HWND small = program.Window("Small");
+  // Still busy showing a window normal while the requests that follow arrive.
+  ASSERT_TRUE(program.SlowDown(wide, kLayoutMs));
   Zembrit zembrit;
   StartAgentWith(zembrit, {Entry("Wide", maxSaved), Entry("Small", minSaved)});
   ASSERT_TRUE(ClickIcon(zembrit));
-  const HWND wide = program.Window("Wide");
-  const HWND small = program.Window("Small");
   for (HWND w : {wide, small}) Settle(w);
   EXPECT_TRUE(IsZoomed(wide));
   EXPECT_TRUE(IsIconic(small));
   EXPECT_EQ(RestoredGeometry(wide), maxSaved);
   EXPECT_EQ(RestoredGeometry(small), minSaved);
+  EXPECT_EQ(zembrit.ExitConfirmed(), 0u);
+}
+
+TEST_F(RestoreClick, AddKeepsAnEntryWhoseTitleBeginsWithTheNewLabel) {
+  const Geometry report2{400, 10, 310, 210};
+  fixture::Process program;
+  ASSERT_TRUE(program.Start(fixture::WidenAnsi(kProgram), {{"normal", Rect(60, 70, 300, 200), "Report"},
+                                                          {"normal", Rect(400, 10, 310, 210), "Report 2"}}));
+  Zembrit zembrit;
+  StartAgentWith(zembrit, {Entry("Report 2", report2)});
+  const int item = zembrit.FindItem(IDC_FULL_LIST, Label("Report"));
+  ASSERT_NE(item, 0);
+  ASSERT_TRUE(zembrit.Select(IDC_FULL_LIST, item));
+  ASSERT_TRUE(zembrit.Command(IDC_ADD));
+  EXPECT_EQ(zembrit.ListTexts(IDC_RESTORE_LIST),
+            (std::vector<std::string>{Entry("Report", Geometry{60, 70, 300, 200}), Entry("Report 2", report2)}));
   EXPECT_EQ(zembrit.ExitConfirmed(), 0u);
 }
 
