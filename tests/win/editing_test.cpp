@@ -271,6 +271,20 @@ TEST_F(Editing, UpdateOfAnEntryWhoseWindowClosedFindsTheProgramsNewWindow) {
   EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 1), HandleNumber(second.Window("Untitled - Notepad")));
 }
 
+TEST_F(Editing, UpdateAfterReloadPrefersTheWindowOfExactlyTheLabel) {
+  fixture::Process editor;
+  // The last shown lies on top, first in the inventory.
+  ASSERT_TRUE(editor.Start(L"ed.exe", {{"normal", Rect(30, 40, 300, 200), "Report"},
+                                       {"normal", Rect(400, 10, 310, 210), "Report 2"}}));
+  WriteRestoreList({"[ed.exe]  Report  1x1 @ 0,0"});
+  Build();
+  RestoreListLoad(dialog());
+  ListSelect(dialog(), IDC_RESTORE_LIST, 1);
+  UpdateSelected(dialog());
+  EXPECT_EQ(Items(IDC_RESTORE_LIST), std::vector<std::string>{"[ed.exe]  Report  300x200 @ 30,40"});
+  EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 1), HandleNumber(editor.Window("Report")));
+}
+
 }  // namespace
 
 // A list file held open by another program can neither be read nor checked against the screen:
