@@ -58,11 +58,11 @@ class PlainLines : public LineFinder {
   size_t FreeLineHolding(std::string_view text) override;
   uint32_t Take(size_t line) override;
 
-  size_t Count() const { return starts_.size(); }
-  std::string_view Line(size_t line) const;  // without its TAB
   bool Free(size_t line) const { return !taken_[line]; }
 
  private:
+  std::string_view Line(size_t line) const;  // without its TAB
+
   std::string_view text_;
   std::vector<size_t> starts_;
   std::vector<bool> taken_;
