@@ -51,13 +51,12 @@ void MatchBench() {
   // Microseconds per entry; the index is built anew in every run and its cost shared by the entries.
   auto byIndex = [&] {
     const double t = NowMs();
-    const InventoryIndex index(inventory);
-    for (size_t i = 0; i < labels.size(); ++i) indexed[i] = index.Match(labels[i]);
+    indexed = InventoryIndex(inventory).MatchEntries(labels);
     return (NowMs() - t) * 1000.0 / static_cast<double>(labels.size());
   };
   auto byPlainSearch = [&] {
     const double t = NowMs();
-    for (size_t i = 0; i < labels.size(); ++i) plain[i] = MatchEntry(labels[i], inventory);
+    plain = MatchEntries(labels, inventory);
     return (NowMs() - t) * 1000.0 / static_cast<double>(labels.size());
   };
   const Pair pair = SideBySide(runs, byIndex, byPlainSearch);

@@ -54,16 +54,37 @@ void CheckComposedEntry(const std::string& label, const Geometry& geometry) {
   FUZZ_CHECK(EntryLabelPart(entry) == label);
 }
 
-// First line holding the label, else the first holding its "[exe]" part, else 0.
-uint32_t ExpectedMatch(std::string_view label, const std::vector<Line>& lines) {
-  size_t bracket = label.find(']');
-  if (label.empty() || bracket == std::string_view::npos) return 0;
-  for (std::string_view search : {label, label.substr(0, bracket + 1)}) {
-    for (const Line& line : lines) {
-      if (line.text.find(search) != std::string::npos) return line.handle;
+// The rounds over the lines themselves: a free line with the label as its own, else a free line
+// holding the label, else one holding its "[name]"; each line goes to one label at most.
+std::vector<uint32_t> ExpectedMatches(const std::vector<std::string>& labels, const std::vector<Line>& lines) {
+  std::vector<uint32_t> handles(labels.size(), 0);
+  std::vector<bool> done(labels.size()), taken(lines.size());
+  for (int round = 0; round < 3; ++round) {
+    for (size_t i = 0; i < labels.size(); ++i) {
+      const std::string& label = labels[i];
+      const size_t bracket = label.find(']');
+      if (done[i] || bracket == std::string::npos) continue;
+      const std::string search = round == 2 ? label.substr(0, bracket + 1) : label;
+      for (size_t k = 0; k < lines.size() && !done[i]; ++k) {
+        if (taken[k]) continue;
+        if (round == 0 ? ProgramLabel(lines[k].text) != label : lines[k].text.find(search) == std::string::npos)
+          continue;
+        taken[k] = done[i] = true;
+        handles[i] = lines[k].handle;
+      }
     }
   }
-  return 0;
+  return handles;
+}
+
+std::string ConsumeLabel(FuzzedDataProvider& input, const std::vector<Line>& lines) {
+  if (lines.empty() || !input.ConsumeBool()) return input.ConsumeRandomLengthString(64);
+  const Line& chosen = lines[input.ConsumeIntegralInRange<size_t>(0, lines.size() - 1)];
+  std::string label = ProgramLabel(chosen.text);
+  // A title that changed since the entry was saved: cut short, perhaps with other text after it.
+  if (input.ConsumeBool())
+    label = label.substr(0, input.ConsumeIntegralInRange<size_t>(0, label.size())) + input.ConsumeRandomLengthString(8);
+  return label;
 }
 
 void CheckMatch(FuzzedDataProvider& input) {
@@ -78,28 +99,23 @@ void CheckMatch(FuzzedDataProvider& input) {
     inventory += line;
     lines.push_back({handle, line.substr(0, line.size() - 1)});
   }
+  std::vector<std::string> labels(input.ConsumeIntegralInRange(1, 6));
+  for (std::string& label : labels) label = ConsumeLabel(input, lines);
 
-  std::string label;
-  if (!lines.empty() && input.ConsumeBool()) {
-    const Line& chosen = lines[input.ConsumeIntegralInRange<size_t>(0, lines.size() - 1)];
-    label = ProgramLabel(chosen.text);
-    // A title that changed since the entry was saved: cut short, perhaps with other text after it.
-    if (input.ConsumeBool())
-      label = label.substr(0, input.ConsumeIntegralInRange<size_t>(0, label.size())) +
-              input.ConsumeRandomLengthString(8);
-  } else {
-    label = input.ConsumeRandomLengthString(64);
-  }
-
-  const uint32_t handle = MatchEntry(label, inventory);
+  const std::vector<uint32_t> handles = MatchEntries(labels, inventory);
   // The pass matches through the index: it must answer exactly as the plain search does.
-  FUZZ_CHECK(InventoryIndex(inventory).Match(label) == handle);
-  if (label.find('\t') == std::string::npos) {
-    FUZZ_CHECK(handle == ExpectedMatch(label, lines));
+  FUZZ_CHECK(InventoryIndex(inventory).MatchEntries(labels) == handles);
+  FUZZ_CHECK(MatchEntry(labels[0], inventory) == MatchEntries({labels[0]}, inventory).front());
+  bool tabs = false;
+  for (const std::string& label : labels) tabs = tabs || label.find('\t') != std::string::npos;
+  if (!tabs) {
+    FUZZ_CHECK(handles == ExpectedMatches(labels, lines));
   } else {
-    bool known = handle == 0;
-    for (const Line& line : lines) known = known || line.handle == handle;
-    FUZZ_CHECK(known);
+    for (uint32_t handle : handles) {
+      bool known = handle == 0;
+      for (const Line& line : lines) known = known || line.handle == handle;
+      FUZZ_CHECK(known);
+    }
   }
 }
 
@@ -121,6 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   CheckMatch(input);
   // Also against text that is no inventory at all: the index must not rely on the lines' form.
-  FUZZ_CHECK(InventoryIndex(std::string(bytes)).Match(label) == MatchEntry(label, bytes));
+  const std::vector<std::string> labels{label, label.substr(0, label.size() / 2), label};
+  FUZZ_CHECK(InventoryIndex(std::string(bytes)).MatchEntries(labels) == MatchEntries(labels, bytes));
   return 0;
 }

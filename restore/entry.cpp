@@ -1,5 +1,7 @@
 #include "restore/entry.h"
 
+#include <algorithm>
+
 #include "restore/inventory.h"
 #include "text/strings.h"
 
@@ -63,17 +65,70 @@ bool EntryIsPlaceable(const ParsedEntry& parsed) {
          parsed.geometry.height > 0;
 }
 
+std::vector<uint32_t> MatchRounds(const std::vector<std::string>& labels, LineFinder& lines) {
+  std::vector<uint32_t> handles(labels.size(), 0);
+  // An empty label, or one without "]", would "match" the first window of any program.
+  std::vector<bool> pending(labels.size());
+  for (size_t i = 0; i < labels.size(); ++i) pending[i] = labels[i].find(']') != std::string::npos;
+  auto round = [&](auto find) {
+    for (size_t i = 0; i < labels.size(); ++i) {
+      if (!pending[i]) continue;
+      const size_t line = find(std::string_view(labels[i]));
+      if (line == kNoLine) continue;
+      handles[i] = lines.Take(line);
+      pending[i] = false;
+    }
+  };
+  round([&](std::string_view label) { return lines.FreeLineLabelled(label); });
+  round([&](std::string_view label) { return lines.FreeLineHolding(label); });
+  round([&](std::string_view label) { return lines.FreeLineHolding(label.substr(0, label.find(']') + 1)); });
+  return handles;
+}
+
+PlainLines::PlainLines(std::string_view inventory) : text_(inventory) {
+  for (size_t start = 0; start < text_.size();) {
+    starts_.push_back(start);
+    const size_t tab = text_.find('\t', start);
+    if (tab == std::string_view::npos) break;
+    start = tab + 1;
+  }
+  taken_.assign(starts_.size(), false);
+}
+
+std::string_view PlainLines::Line(size_t line) const {
+  const std::string_view rest = text_.substr(starts_[line]);
+  return rest.substr(0, rest.find('\t'));
+}
+
+size_t PlainLines::FreeLineLabelled(std::string_view label) {
+  for (size_t line = 0; line < starts_.size(); ++line) {
+    if (!taken_[line] && ProgramLabelIn(Line(line)) == label) return line;
+  }
+  return kNoLine;
+}
+
+size_t PlainLines::FreeLineHolding(std::string_view text) {
+  for (size_t at = text_.find(text); at != std::string_view::npos;) {
+    const size_t line = static_cast<size_t>(std::upper_bound(starts_.begin(), starts_.end(), at) - starts_.begin()) - 1;
+    if (!taken_[line]) return line;
+    if (line + 1 == starts_.size()) break;
+    at = text_.find(text, starts_[line + 1]);
+  }
+  return kNoLine;
+}
+
+uint32_t PlainLines::Take(size_t line) {
+  taken_[line] = true;
+  return LineHandle(Line(line));
+}
+
+std::vector<uint32_t> MatchEntries(const std::vector<std::string>& labels, std::string_view inventory) {
+  PlainLines lines(inventory);
+  return MatchRounds(labels, lines);
+}
+
 uint32_t MatchEntry(std::string_view label, std::string_view inventory) {
-  size_t bracket = label.find(']');
-  // An empty search text would "match" the first window of any program.
-  if (label.empty() || bracket == std::string_view::npos) return 0;
-  size_t at = inventory.find(label);
-  if (at == std::string_view::npos) at = inventory.find(label.substr(0, bracket + 1));
-  if (at == std::string_view::npos) return 0;
-  size_t tab = inventory.rfind('\t', at);
-  size_t start = tab == std::string_view::npos ? 0 : tab + 1;
-  std::string_view line = inventory.substr(start);
-  return LineHandle(line.substr(0, line.find('\t')));
+  return MatchEntries({std::string(label)}, inventory).front();
 }
 
 std::string EntryExeName(std::string_view entry) {

@@ -22,9 +22,51 @@ ParsedEntry ParseEntry(std::string_view entry);
 // size is positive: a hand-edited or truncated file must not shrink a window to nothing.
 bool EntryIsPlaceable(const ParsedEntry& parsed);
 
-// Handle of the first inventory line containing the label, else of the first line of the same
-// executable ("[" + name + "]"), else 0. An empty label, or one without "]", matches nothing.
+// The window each label of one pass takes, one handle per label (0: none). A window goes to one
+// label at most, in three rounds, each through the labels in their order: a label takes the first
+// free line whose own program label equals it; else the first free line holding it (a title grown
+// since: "Untitled" still finds "Untitled 2"); else the first free line holding its "[name]" (the
+// program's window whose title changed). A line is free until a label of this pass takes it. An
+// empty label, or one without "]", takes nothing.
+std::vector<uint32_t> MatchEntries(const std::vector<std::string>& labels, std::string_view inventory);
+
+// The window a label takes when it is the only one.
 uint32_t MatchEntry(std::string_view label, std::string_view inventory);
+
+// How one pass finds inventory lines (numbered from 0 in the inventory's order) for MatchRounds,
+// which alone decides which line a label takes. kNoLine: none.
+constexpr size_t kNoLine = static_cast<size_t>(-1);
+class LineFinder {
+ public:
+  virtual ~LineFinder() = default;
+  // The first free line whose program label equals the label.
+  virtual size_t FreeLineLabelled(std::string_view label) = 0;
+  // The first free line holding the text; a match that runs on past a TAB belongs to the line it
+  // starts in.
+  virtual size_t FreeLineHolding(std::string_view text) = 0;
+  // Takes the line for good and returns its handle.
+  virtual uint32_t Take(size_t line) = 0;
+};
+
+std::vector<uint32_t> MatchRounds(const std::vector<std::string>& labels, LineFinder& lines);
+
+// The lines searched through the text itself: the plain finder, and the index's for hand-edited labels.
+class PlainLines : public LineFinder {
+ public:
+  explicit PlainLines(std::string_view inventory);
+  size_t FreeLineLabelled(std::string_view label) override;
+  size_t FreeLineHolding(std::string_view text) override;
+  uint32_t Take(size_t line) override;
+
+  bool Free(size_t line) const { return !taken_[line]; }
+
+ private:
+  std::string_view Line(size_t line) const;  // without its TAB
+
+  std::string_view text_;
+  std::vector<size_t> starts_;
+  std::vector<bool> taken_;
+};
 
 // For the failed list: the entry up to its first "]", with leading and trailing "[" and "]" removed.
 std::string EntryExeName(std::string_view entry);

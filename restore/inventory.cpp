@@ -45,12 +45,14 @@ std::string InventoryLine(uint32_t handle, std::string_view lowerExeName, std::s
   return line;
 }
 
-std::string ProgramLabel(std::string_view line) {
+std::string ProgramLabel(std::string_view line) { return std::string(ProgramLabelIn(line)); }
+
+std::string_view ProgramLabelIn(std::string_view line) {
   size_t comma = line.find(',');
-  if (comma == std::string_view::npos) return std::string();
+  if (comma == std::string_view::npos) return std::string_view();
   std::string_view rest = TrimLeftBlanks(line.substr(comma + 1));
   rest = rest.substr(0, rest.find(','));
-  return std::string(TrimRightBlanks(rest));
+  return TrimRightBlanks(rest);
 }
 
 uint32_t LineHandle(std::string_view line) {

@@ -32,6 +32,8 @@ std::string InventoryLine(uint32_t handle, std::string_view lowerExeName, std::s
 // Label of one line (without its TAB): text after the first comma up to the next comma or the end,
 // leading blanks skipped, trailing blanks removed.
 std::string ProgramLabel(std::string_view line);
+// The same, as a part of the line.
+std::string_view ProgramLabelIn(std::string_view line);
 
 // The number before the line's first comma, as an unsigned 32-bit value (0 when there is none).
 uint32_t LineHandle(std::string_view line);

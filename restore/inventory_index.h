@@ -12,29 +12,32 @@ class InventoryIndex {
   // accepted; what follows the last TAB counts as one more line.
   explicit InventoryIndex(std::string inventory);
 
-  // Always the same answer as MatchEntry(label, inventory).
-  uint32_t Match(std::string_view label) const;
+  // Always the same answer as MatchEntries(labels, inventory).
+  std::vector<uint32_t> MatchEntries(const std::vector<std::string>& labels) const;
 
  private:
-  static constexpr size_t kNone = static_cast<size_t>(-1);
+  class Finder;
 
-  // One place for every "[" of the text: the text from there to the end of its line, and where
-  // that line starts (so the smallest start is the first line in the inventory's order). Text
-  // that starts with "[" lies in a line only at one of its "[": sorted by their text, all places
-  // whose text starts with it lie side by side.
+  // One place for every "[" of the text: the text from there to the end of its line, and the
+  // number of that line. Text that starts with "[" lies in a line only at one of its "[": sorted
+  // by their text, all places whose text starts with it lie side by side.
   struct Place {
     std::string_view rest;
-    size_t lineStart;
+    size_t line;
+    size_t order;  // in the text
   };
   static int CompareRests(const void* a, const void* b);
 
-  // Start of the first line holding text (which starts with "["), or kNone.
-  size_t FirstLineHolding(std::string_view text) const;
-  // Smallest line start among the sorted places first..last-1 (first < last).
-  size_t FirstLineAmong(size_t first, size_t last) const;
+  // Every line's own program label, sorted by label and then by line.
+  struct Labelled {
+    std::string_view label;
+    size_t line;
+  };
+  static int CompareLabels(const void* a, const void* b);
 
   std::string text_;
   std::vector<Place> places_;
-  // Level k, at k * places_.size(): the smallest line start of the places i .. i + 2^k - 1.
-  std::vector<size_t> firstLine_;
+  std::vector<size_t> sortedAt_;    // by a place's order in the text: where it sorts
+  std::vector<size_t> firstPlace_;  // by line: the order of its first place; one more at the end
+  std::vector<Labelled> labels_;
 };

@@ -8,10 +8,31 @@
 #include "restore/show_state_win.h"
 #include "ui/layer/lists_win.h"
 
+namespace {
+
+constexpr DWORD kPlacedPollMs = 5;
+
+// Wine carries out show requests queued to another thread ahead of placing requests queued before
+// them, so a maximise or minimise queued now could land before the size and location do. Waits,
+// within one title limit and no more for a hung window, until the window's thread shows the window
+// normal at the requested rectangle.
+void AwaitPlaced(HWND window, const Geometry& geometry) {
+  const DWORD start = GetTickCount();
+  DWORD_PTR ignored = 0;
+  if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kTitleTimeoutMs, &ignored)) return;
+  Geometry now;
+  while (ShownState(window) != Shown::Normal || !WindowGetGeometry(window, &now) || !(now == geometry)) {
+    if (GetTickCount() - start >= kTitleTimeoutMs) return;
+    Sleep(kPlacedPollMs);
+  }
+}
+
+}  // namespace
+
 void RestoreOneWindow(HWND window, const Geometry& geometry) {
   const Shown state = ShownState(window);
-  // Asynchronous calls are queued to the window's thread and carried out there in this order,
-  // so a hung window cannot hold up the pass and still ends up placed once it wakes.
+  // Asynchronous calls are queued to the window's thread, so a hung window cannot hold up the pass
+  // and still ends up placed once it wakes.
   if (state != Shown::Normal) ShowWindowAsync(window, SW_SHOWNORMAL);
   // A window minimised from maximised comes back maximised from the first show-normal, and the
   // size would then go to the maximised window: a second one shows it normal. The pass cannot wait
@@ -19,6 +40,7 @@ void RestoreOneWindow(HWND window, const Geometry& geometry) {
   if (IsMinimised(state)) ShowWindowAsync(window, SW_SHOWNORMAL);
   WindowSetSize(window, geometry.width, geometry.height);
   WindowSetLocation(window, geometry.left, geometry.top);
+  if (state != Shown::Normal) AwaitPlaced(window, geometry);
   ReturnToState(window, state);
 }
 
@@ -30,15 +52,21 @@ std::string RestorePass(const std::vector<std::string>& entries) {
   // Every entry is matched before the first window is placed: each placing request sets the
   // window's program to work at once, and matching between the requests would compete with that
   // work on the same cores.
-  std::vector<std::pair<uint32_t, Geometry>> placements;
+  std::vector<std::string> labels;
+  std::vector<Geometry> geometries;
   for (const std::string& entry : entries) {
-    const ParsedEntry parsed = ParseEntry(entry);
+    ParsedEntry parsed = ParseEntry(entry);
     // An entry that cannot name a program or has no size moves nothing: it counts as not found.
-    const uint32_t handle = EntryIsPlaceable(parsed) ? inventory.Match(parsed.label) : 0;
-    if (handle == 0) {
-      ReportFailed(report, entry);
+    labels.push_back(EntryIsPlaceable(parsed) ? std::move(parsed.label) : std::string());
+    geometries.push_back(parsed.geometry);
+  }
+  const std::vector<uint32_t> handles = inventory.MatchEntries(labels);
+  std::vector<std::pair<uint32_t, Geometry>> placements;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (handles[i] == 0) {
+      ReportFailed(report, entries[i]);
     } else {
-      placements.emplace_back(handle, parsed.geometry);
+      placements.emplace_back(handles[i], geometries[i]);
       ++report.restored;
     }
   }

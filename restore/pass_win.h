@@ -6,7 +6,8 @@
 
 #include "restore/entry.h"
 
-// Show state, size, location, show state; never waits for the window's thread.
+// Show state, size, location, show state, queued to the window's thread. Only a maximised or
+// minimised window is waited for, at most one title limit, between the placing and the last show.
 void RestoreOneWindow(HWND window, const Geometry& geometry);
 
 // Puts back every window an entry names, in the entries' order; returns the report text.

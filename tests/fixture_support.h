@@ -19,6 +19,7 @@ inline void PrintTo(const Geometry& g, std::ostream* out) {
 namespace fixture {
 
 constexpr UINT kHangMessage = WM_APP + 1;  // wParam: milliseconds the window's thread sleeps
+constexpr UINT kSlowMessage = WM_APP + 2;  // wParam: milliseconds it takes over every size change
 constexpr DWORD kStartTimeoutMs = 15000;
 constexpr DWORD kSettleTimeoutMs = 5000;
 
@@ -188,6 +189,12 @@ class Process {
   bool HangAndWait(HWND window, DWORD milliseconds) const {
     Hang(window, milliseconds);
     return WaitUntil([&] { return !Synchronise(window, 50); }, 2000);
+  }
+
+  // From now on the thread of the fixture's windows takes that long over every size change.
+  bool SlowDown(HWND window, DWORD milliseconds) const {
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(window, kSlowMessage, milliseconds, 0, SMTO_NORMAL, 5000, &result) != 0;
   }
 
   void Kill() {

@@ -84,7 +84,7 @@ std::string Inventory(std::initializer_list<std::string> lines) {
   return inventory;
 }
 
-TEST(MatchEntry, TakesTheFirstLineContainingTheLabel) {
+TEST(MatchEntry, TakesItsOwnLabelElseTheFirstLineContainingIt) {
   const std::string inventory = Inventory({
       "100,[explorer.exe]  ",
       "200,[editor.exe]  Report 2",
@@ -98,7 +98,9 @@ TEST(MatchEntry, TakesTheFirstLineContainingTheLabel) {
   } const cases[] = {
       {"[editor.exe]  Report", 200},         // first in enumeration order wins
       {"[editor.exe]  Report 1", 300},
-      {"[notepad.exe]  Untitled", 400},      // a title that begins with the saved one matches
+      {"[notepad.exe]  Untitled", 500},      // the window of exactly that label wins
+      {"[notepad.exe]  Untitled 2", 400},
+      {"[notepad.exe]  Untit", 400},         // a title that begins with the saved one matches
       {"[notepad.exe]  Gone", 400},          // title changed: first window of the program
       {"[explorer.exe]", 100},               // label of a window with an empty title
       {"[paint.exe]  Foo", 0},               // program not running
@@ -115,11 +117,13 @@ TEST(MatchEntry, TakesTheFirstLineContainingTheLabel) {
 
 TEST(MatchEntry, ReturnsTheHandleOfTheLineHoldingTheMatch) {
   // The match may sit anywhere in a line, even in another program's title; the handle is that line's.
+  // A line whose own label is the label comes first.
   const std::string inventory = Inventory({
       "11,[viewer.exe]  notes [a.exe]  Doc",
       "22,[a.exe]  Doc",
   });
-  EXPECT_EQ(MatchEntry("[a.exe]  Doc", inventory), 11u);
+  EXPECT_EQ(MatchEntry("[a.exe]  Doc", inventory), 22u);
+  EXPECT_EQ(MatchEntry("[a.exe]  Do", inventory), 11u);
   EXPECT_EQ(MatchEntry("[viewer.exe]  notes", inventory), 11u);
   EXPECT_EQ(MatchEntry("[a.exe]  Doc", ""), 0u);
   // Built from real inventory lines: the label of each line finds its own line.

@@ -28,13 +28,14 @@ struct InventoryCases {
   std::vector<MatchCase> cases;
 };
 
-TEST(InventoryIndex, AnswersAsMatchEntryDoes) {
+TEST(Matching, OneLabelAloneByIndexAndPlainSearch) {
   const InventoryCases tables[] = {
       {"titles that begin with one another",
        Inventory({"100,[explorer.exe]  ", "200,[editor.exe]  Report 2", "300,[editor.exe]  Report 1",
                   "400,[notepad.exe]  Untitled 2", "500,[notepad.exe]  Untitled "}),
        {{"[editor.exe]  Report", 200},
         {"[editor.exe]  Report 1", 300},
+        {"[notepad.exe]  Untitled", 500},   // its own label wins over an earlier title holding it
         {"[notepad.exe]  Untitled ", 400},
         {"[notepad.exe]  Untitled  ", 400},  // longer than every title: the program's first window
         {"[notepad.exe]  Gone", 400},
@@ -47,7 +48,7 @@ TEST(InventoryIndex, AnswersAsMatchEntryDoes) {
       {"titles holding another program's label",
        Inventory({"11,[viewer.exe]  notes [a.exe]  Doc", "22,[a.exe]  Doc", "33,[b.exe]  see [a.exe]",
                   "44,[a.exe]  Other"}),
-       {{"[a.exe]  Doc", 11},
+       {{"[a.exe]  Doc", 22},
         {"[a.exe]  Other", 44},
         {"[a.exe]  Gone", 11},  // the first line holding "[a.exe]" is the viewer's
         {"[b.exe]  Gone", 33},
@@ -85,34 +86,92 @@ TEST(InventoryIndex, AnswersAsMatchEntryDoes) {
     const InventoryIndex index(table.inventory);
     for (const MatchCase& c : table.cases) {
       EXPECT_EQ(MatchEntry(c.label, table.inventory), c.handle) << table.what << ": \"" << c.label << '"';
-      EXPECT_EQ(index.Match(c.label), c.handle) << table.what << ": \"" << c.label << '"';
+      EXPECT_EQ(index.MatchEntries({c.label}), std::vector<uint32_t>{c.handle})
+          << table.what << ": \"" << c.label << '"';
     }
+  }
+}
+
+struct ListCase {
+  const char* what;
+  std::string inventory;
+  std::vector<std::string> labels;
+  std::vector<uint32_t> handles;
+};
+
+TEST(Matching, EveryLabelTakesAWindowOfItsOwnByIndexAndPlainSearch) {
+  const ListCase cases[] = {
+      {"a title that begins with another lies first",
+       Inventory({"1,[ed.exe]  Report 2", "2,[ed.exe]  Report"}),
+       {"[ed.exe]  Report", "[ed.exe]  Report 2"},
+       {2, 1}},
+      {"the longer title's window closed",
+       Inventory({"2,[ed.exe]  Report"}),
+       {"[ed.exe]  Report", "[ed.exe]  Report 2"},
+       {2, 0}},
+      {"the same, the longer title listed first",
+       Inventory({"2,[ed.exe]  Report"}),
+       {"[ed.exe]  Report 2", "[ed.exe]  Report"},
+       {0, 2}},
+      {"equal labels: the second takes a grown title",
+       Inventory({"1,[n.exe]  Untitled 2", "2,[n.exe]  Untitled"}),
+       {"[n.exe]  Untitled", "[n.exe]  Untitled"},
+       {2, 1}},
+      {"a grown title before the program's fallback, whatever the list order",
+       Inventory({"1,[ed.exe]  Report 2", "2,[ed.exe]  Notes"}),
+       {"[ed.exe]  Gone", "[ed.exe]  Report"},
+       {2, 1}},
+      {"the fallback takes a window no entry has",
+       Inventory({"1,[ed.exe]  Alpha", "2,[ed.exe]  Beta"}),
+       {"[ed.exe]  Gone", "[ed.exe]  Alpha"},
+       {2, 1}},
+      {"more entries than windows",
+       Inventory({"1,[ed.exe]  A", "2,[other.exe]  A"}),
+       {"[ed.exe]  A", "[ed.exe]  B", "[ed.exe]  A"},
+       {1, 0, 0}},
+      {"labels that name no program take nothing", Inventory({"1,[ed.exe]  A"}), {"", "ed.exe", "[ed.exe]  A"}, {0, 0, 1}},
+      {"hand-edited labels, searched the plain way, skip taken lines too",
+       Inventory({"1,[a.exe]  Doc", "2,[a.exe]  Doc"}),
+       {"[a.exe]  Doc", "a.exe]  Doc", "a.exe]  Doc"},
+       {1, 2, 0}},
+  };
+  for (const ListCase& c : cases) {
+    EXPECT_EQ(MatchEntries(c.labels, c.inventory), c.handles) << c.what;
+    EXPECT_EQ(InventoryIndex(c.inventory).MatchEntries(c.labels), c.handles) << c.what;
   }
 }
 
 // Short texts from the characters that matter, where lines share programs, titles and brackets far
 // more often than in any real inventory.
-TEST(InventoryIndex, AnswersAsMatchEntryDoesForRandomTexts) {
+TEST(Matching, IndexAnswersAsThePlainSearchForRandomTexts) {
   const std::string alphabet = "[[]]ab, 1\t";
   std::mt19937 random(20240601);
+  auto number = [&](size_t most) { return std::uniform_int_distribution<size_t>(0, most)(random); };
   auto text = [&](size_t most) {
-    std::string out(std::uniform_int_distribution<size_t>(0, most)(random), ' ');
-    for (char& c : out) c = alphabet[std::uniform_int_distribution<size_t>(0, alphabet.size() - 1)(random)];
+    std::string out(number(most), ' ');
+    for (char& c : out) c = alphabet[number(alphabet.size() - 1)];
     return out;
   };
-  for (int round = 0; round < 2000; ++round) {
+  for (int round = 0; round < 4000; ++round) {
     const std::string inventory = text(48);
-    const InventoryIndex index(inventory);
-    for (int i = 0; i < 20; ++i) {
-      std::string label;
-      if (i % 2 == 0 && !inventory.empty()) {
-        const size_t at = std::uniform_int_distribution<size_t>(0, inventory.size() - 1)(random);
-        label = inventory.substr(at, std::uniform_int_distribution<size_t>(0, 10)(random));
-      } else {
-        label = "[" + text(8);
+    std::vector<std::string> labels(1 + number(5));
+    for (std::string& label : labels) {
+      switch (number(2)) {
+        case 0:  // a line's own label, when there is a line
+          if (!inventory.empty()) {
+            const size_t at = number(inventory.size() - 1);
+            const size_t start = inventory.rfind('\t', at) == std::string::npos ? 0 : inventory.rfind('\t', at) + 1;
+            label = ProgramLabel(inventory.substr(start, inventory.find('\t', start) - start));
+          }
+          break;
+        case 1:
+          if (!inventory.empty()) label = inventory.substr(number(inventory.size() - 1), number(10));
+          break;
+        default: label = "[" + text(8);
       }
-      ASSERT_EQ(index.Match(label), MatchEntry(label, inventory)) << '"' << inventory << "\" \"" << label << '"';
     }
+    ASSERT_EQ(InventoryIndex(inventory).MatchEntries(labels), MatchEntries(labels, inventory))
+        << '"' << inventory << '"' << ::testing::PrintToString(labels);
   }
 }
 

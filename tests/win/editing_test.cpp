@@ -100,22 +100,35 @@ TEST_F(Editing, WorkedExampleAddUpdateAddAgain) {
   EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 1), HandleNumber(window));
 }
 
-TEST_F(Editing, AddReplacesTheFirstEntryItsLabelPrefixesIgnoringCase) {
+TEST_F(Editing, AddReplacesOnlyAnEntryOfEqualLabelIgnoringCase) {
   fixture::Process notepad;
   ASSERT_TRUE(notepad.Start(L"notepad.exe", {{"normal", Rect(10, 20, 800, 600), "Untitled - Notepad"}}));
   Build();
-  ListAdd(dialog(), IDC_RESTORE_LIST, "[calc.exe]  Calculator  320x400 @ 40,60");
-  ListAdd(dialog(), IDC_RESTORE_LIST, "[NOTEPAD.exe]  untitled 2  640x480 @ 0,0");
-  ListAdd(dialog(), IDC_RESTORE_LIST, "[zz.exe]  Last  1x1 @ 0,0");
-  ListSelect(dialog(), IDC_RESTORE_LIST, 3);
-  ASSERT_GT(SelectFull(kUntitled), 0);
+  const std::string calc = "[calc.exe]  Calculator  320x400 @ 40,60";
+  const std::string last = "[zz.exe]  Last  1x1 @ 0,0";
+  const std::string added = "[notepad.exe]  Untitled  800x600 @ 10,20";
+  const struct {
+    const char* what;
+    std::string existing;  // between calc and last
+    std::vector<std::string> after;
+  } cases[] = {
+      {"an entry whose title begins with the label stays", "[notepad.exe]  Untitled 2  640x480 @ 0,0",
+       {calc, added, "[notepad.exe]  Untitled 2  640x480 @ 0,0", last}},
+      {"an entry of the same label in other letter case is replaced", "[NOTEPAD.exe]  untitled  640x480 @ 0,0",
+       {calc, added, last}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ListReset(dialog(), IDC_RESTORE_LIST);
+    for (const std::string& entry : {calc, c.existing, last}) ListAdd(dialog(), IDC_RESTORE_LIST, entry);
+    ListSelect(dialog(), IDC_RESTORE_LIST, 3);
+    ASSERT_GT(SelectFull(kUntitled), 0);
 
-  AddSelected(dialog());
-  EXPECT_EQ(Items(IDC_RESTORE_LIST),
-            (std::vector<std::string>{"[calc.exe]  Calculator  320x400 @ 40,60",
-                                      "[notepad.exe]  Untitled  800x600 @ 10,20", "[zz.exe]  Last  1x1 @ 0,0"}));
-  EXPECT_FALSE(Selected(IDC_RESTORE_LIST, 2));
-  EXPECT_TRUE(Selected(IDC_RESTORE_LIST, 3)) << "other entries keep their selection";
+    AddSelected(dialog());
+    EXPECT_EQ(Items(IDC_RESTORE_LIST), c.after);
+    EXPECT_FALSE(Selected(IDC_RESTORE_LIST, 2)) << "the entry added or replaced";
+    EXPECT_TRUE(Selected(IDC_RESTORE_LIST, static_cast<int>(c.after.size()))) << "other entries keep their selection";
+  }
 }
 
 TEST_F(Editing, UpdateAfterReloadLooksEntriesUpByLabel) {
@@ -481,6 +494,18 @@ TEST_F(Editing, BulkEditsDrawTheListOnceWhenDone) {
   for (const auto& spied : g_spies)
     SetWindowLongPtrW(spied.first, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(spied.second.original));
   g_spies.clear();
+TEST_F(Editing, UpdateAfterReloadPrefersTheWindowOfExactlyTheLabel) {
+  fixture::Process editor;
+  // The last shown lies on top, first in the inventory.
+  ASSERT_TRUE(editor.Start(L"ed.exe", {{"normal", Rect(30, 40, 300, 200), "Report"},
+                                       {"normal", Rect(400, 10, 310, 210), "Report 2"}}));
+  WriteRestoreList({"[ed.exe]  Report  1x1 @ 0,0"});
+  Build();
+  RestoreListLoad(dialog());
+  ListSelect(dialog(), IDC_RESTORE_LIST, 1);
+  UpdateSelected(dialog());
+  EXPECT_EQ(Items(IDC_RESTORE_LIST), std::vector<std::string>{"[ed.exe]  Report  300x200 @ 30,40"});
+  EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 1), HandleNumber(editor.Window("Report")));
 }
 
 }  // namespace

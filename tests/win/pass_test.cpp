@@ -71,6 +71,29 @@ TEST(RestorePass, MalformedEntriesMoveNothingAndCountAsFailed) {
   EXPECT_EQ(fixture::WindowGeometry(draft), (Geometry{50, 60, 300, 200}));
 }
 
+TEST(RestorePass, EveryEntryTakesAWindowOfItsOwnAndOneLeftWithoutCountsAsFailed) {
+  const std::vector<std::string> entries{"[ed.exe]  Report  300x200 @ 10,10", "[ed.exe]  Report 2  310x210 @ 400,10"};
+  const struct {
+    const char* what;
+    std::vector<fixture::WindowSpec> windows;  // the last shown lies on top
+    std::string report;
+  } cases[] = {
+      {"both open, the longer title on top",
+       {{"normal", Rect(600, 400, 250, 150), "Report"}, {"normal", Rect(650, 450, 260, 160), "Report 2"}},
+       "2,0|"},
+      {"the longer title's window closed", {{"normal", Rect(600, 400, 250, 150), "Report"}}, "1,1|- ed.exe"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fixture::Process editor;
+    ASSERT_TRUE(editor.Start(L"ed.exe", c.windows));
+    EXPECT_EQ(RestorePass(entries), c.report);
+    const HWND report = editor.Window("Report");
+    ASSERT_TRUE(fixture::Synchronise(report));
+    EXPECT_EQ(fixture::WindowGeometry(report), (Geometry{10, 10, 300, 200}));
+  }
+}
+
 TEST(RestorePass, HungWindowDoesNotHoldUpThePass) {
   fixture::Process hung, alive;
   ASSERT_TRUE(hung.Start(L"frozen.exe", {{"normal", Rect(20, 20, 300, 200), "Frozen"}}));
@@ -90,19 +113,23 @@ TEST(RestorePass, HungWindowDoesNotHoldUpThePass) {
   EXPECT_EQ(fixture::WindowGeometry(window), (Geometry{70, 70, 410, 310}));
 }
 
-TEST(RestoreOneWindow, ReturnsAtOnceForAHungWindowWhichIsPlacedWhenItWakes) {
-  fixture::Process program;
-  ASSERT_TRUE(program.Start(L"editor.exe", {{"min", Rect(20, 20, 300, 200), "Sleeper"}}));
-  HWND window = program.Window("Sleeper");
-  ASSERT_TRUE(program.HangAndWait(window, 1500));
+TEST(RestoreOneWindow, WaitsAtMostOneLimitForAHungWindowWhichIsPlacedWhenItWakes) {
+  for (const char* state : {"min", "max"}) {
+    SCOPED_TRACE(state);
+    fixture::Process program;
+    ASSERT_TRUE(program.Start(L"editor.exe", {{state, Rect(20, 20, 300, 200), "Sleeper"}}));
+    HWND window = program.Window("Sleeper");
+    ASSERT_TRUE(program.HangAndWait(window, 1500));
 
-  const DWORD start = GetTickCount();
-  RestoreOneWindow(window, Geometry{120, 130, 450, 350});
-  EXPECT_LT(GetTickCount() - start, 500u);
+    const DWORD start = GetTickCount();
+    RestoreOneWindow(window, Geometry{120, 130, 450, 350});
+    EXPECT_LT(GetTickCount() - start, kTitleTimeoutMs + 250);
 
-  ASSERT_TRUE(fixture::Synchronise(window, 5000));
-  EXPECT_TRUE(IsIconic(window));
-  EXPECT_EQ(RestoredGeometry(window), (Geometry{120, 130, 450, 350}));
+    ASSERT_TRUE(fixture::Synchronise(window, 5000));
+    EXPECT_EQ(IsIconic(window) != FALSE, std::string(state) == "min");
+    EXPECT_EQ(IsZoomed(window) != FALSE, std::string(state) == "max");
+    EXPECT_EQ(RestoredGeometry(window), (Geometry{120, 130, 450, 350}));
+  }
 }
 
 }  // namespace

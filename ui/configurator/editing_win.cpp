@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "restore/entry.h"
 #include "restore/inventory.h"
 #include "restore/inventory_win.h"
 #include "restore/recapture_win.h"
@@ -23,13 +24,27 @@ void Scan(HWND dialog) {
   }
 }
 
+namespace {
+
+// The restore-list item whose label is the label, letter case ignored as the list's own search
+// ignores it; 0 when none. An entry whose title merely begins with the label is another window's.
+int EntryLabelled(HWND dialog, const std::string& label) {
+  for (int n = ListFind(dialog, IDC_RESTORE_LIST, label), previous = 0; n > previous;
+       previous = n, n = ListFind(dialog, IDC_RESTORE_LIST, label, n)) {
+    if (ParseEntry(ListGetText(dialog, IDC_RESTORE_LIST, n)).label.size() == label.size()) return n;
+  }
+  return 0;
+}
+
+}  // namespace
+
 void AddSelected(HWND dialog) {
   const ListRedrawPaused paused(dialog, IDC_RESTORE_LIST);
   bool refused = false;
   for (const int n : ListSelectedItems(dialog, IDC_FULL_LIST)) {
     const uint32_t handle = ListGetData(dialog, IDC_FULL_LIST, n);
     const std::string label = ListGetText(dialog, IDC_FULL_LIST, n);
-    const int existing = ListFind(dialog, IDC_RESTORE_LIST, label);
+    const int existing = EntryLabelled(dialog, label);
     // The load reads no more entries than this: a list saved longer would come back cut.
     if (existing == 0 && ListCount(dialog, IDC_RESTORE_LIST) >= kMaxRestoreEntries) {
       refused = true;

@@ -49,10 +49,9 @@ int ListAdd(HWND dialog, unsigned id, const std::string& text) {
   return Number(ListSend(dialog, id, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str())));
 }
 
-int ListFind(HWND dialog, unsigned id, const std::string& text) {
+int ListFind(HWND dialog, unsigned id, const std::string& text, int after) {
   const std::wstring wide = Widen(text);
-  return Number(ListSend(dialog, id, LB_FINDSTRING, static_cast<WPARAM>(-1),
-                         reinterpret_cast<LPARAM>(wide.c_str())));
+  return Number(ListSend(dialog, id, LB_FINDSTRING, Index(after), reinterpret_cast<LPARAM>(wide.c_str())));
 }
 
 void ListDelete(HWND dialog, unsigned id, int n) {

@@ -24,7 +24,9 @@ class ListRedrawPaused {
 void ListReset(HWND dialog, unsigned id);
 int ListCount(HWND dialog, unsigned id);
 int ListAdd(HWND dialog, unsigned id, const std::string& text);
-int ListFind(HWND dialog, unsigned id, const std::string& text);
+// The first item after item `after` (0: from the top, and round past the end) whose text begins
+// with the text, letter case ignored; 0 when none.
+int ListFind(HWND dialog, unsigned id, const std::string& text, int after = 0);
 void ListDelete(HWND dialog, unsigned id, int n);
 std::string ListGetText(HWND dialog, unsigned id, int n);
 void ListSetText(HWND dialog, unsigned id, int n, const std::string& text);

@@ -1,0 +1,163 @@
+// The real zembrit.exe putting windows back on a click of its icon, where windows of one program
+// have titles that begin one another, or are maximised; and Add of its configurator beside entries
+// whose titles begin with the new one.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "e2e/zembrit_driver.h"
+#include "fixture_support.h"
+#include "storage/restore_list.h"
+#include "ui/configurator/ids.h"
+
+namespace {
+
+using fixture::Rect;
+using zdriver::Zembrit;
+
+constexpr char kProgram[] = "ed.exe";
+// Long enough for requests queued to another thread to have been carried out.
+constexpr DWORD kSettleMs = 300;
+// Well within the pass's wait for a maximised or minimised window.
+constexpr DWORD kLayoutMs = 60;
+
+std::string Label(const std::string& title) { return std::string("[") + kProgram + "]  " + title; }
+std::string Entry(const std::string& title, const Geometry& g) { return ComposeEntry(Label(title), g); }
+
+Geometry GeometryOf(const RECT& r) { return Geometry{r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+
+// Returns once the window's thread has carried out what was queued to it, and a little later.
+void Settle(HWND window) {
+  fixture::Synchronise(window);
+  Sleep(kSettleMs);
+  fixture::Synchronise(window);
+}
+
+// The rectangle the window shows once the user restores it from maximised or minimised.
+Geometry RestoredGeometry(HWND window) {
+  ShowWindow(window, SW_RESTORE);
+  Settle(window);
+  return fixture::WindowGeometry(window);
+}
+
+UINT IconId(Zembrit& zembrit) { return static_cast<UINT>(GetWindowLongPtrW(zembrit.Dialog(), GWLP_HINSTANCE)); }
+
+// A modification that changes nothing succeeds exactly for an icon that exists.
+bool IconRecord(Zembrit& zembrit, DWORD action) {
+  NOTIFYICONDATAW record = {};
+  record.cbSize = sizeof(record);
+  record.hWnd = zembrit.Dialog();
+  record.uID = IconId(zembrit);
+  return Shell_NotifyIconW(action, &record) != FALSE;
+}
+
+// Saves the list for this screen and starts the program, which comes up as the agent.
+void StartAgentWith(Zembrit& zembrit, const std::vector<std::string>& entries) {
+  ASSERT_TRUE(zdriver::WriteBytes(zdriver::RestoreListPath(),
+                                  ComposeRestoreListFile(GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                                                         GetSystemMetrics(SM_CYVIRTUALSCREEN), entries)));
+  ASSERT_TRUE(zembrit.Start());
+  ASSERT_NE(zembrit.Dialog(), nullptr);
+  ASSERT_TRUE(fixture::WaitUntil([&] { return IconRecord(zembrit, NIM_MODIFY); }, zdriver::kFindTimeoutMs))
+      << "the agent's icon";
+}
+
+// A left click on the icon, as the shell reports it; the pass has run when this returns.
+bool ClickIcon(Zembrit& zembrit) { return zembrit.Send(kTrayMessage, IconId(zembrit), WM_LBUTTONUP); }
+
+class RestoreClick : public ::testing::Test {
+ protected:
+  void SetUp() override { zdriver::RemoveTree(zdriver::StorageFolder()); }
+  void TearDown() override { zdriver::RemoveTree(zdriver::StorageFolder()); }
+};
+
+struct OwnWindowCase {
+  const char* what;
+  std::vector<fixture::WindowSpec> windows;  // shown in this order: the last lies on top
+  std::vector<std::string> entries;
+  std::map<std::string, Geometry> expected;  // by window title; a window not named stays where it was
+};
+
+TEST_F(RestoreClick, EveryEntryPlacesItsOwnWindow) {
+  const Geometry report{10, 10, 300, 200}, report2{400, 10, 310, 210};
+  const OwnWindowCase cases[] = {
+      {"the window whose title only begins with the label lies on top",
+       {{"normal", Rect(600, 400, 250, 150), "Report"}, {"normal", Rect(650, 450, 260, 160), "Report 2"}},
+       {Entry("Report", report), Entry("Report 2", report2)},
+       {{"Report", report}, {"Report 2", report2}}},
+      {"the longer title's window is closed",
+       {{"normal", Rect(600, 400, 250, 150), "Report"}},
+       {Entry("Report", report), Entry("Report 2", report2)},
+       {{"Report", report}}},
+      {"a title grown since still finds its window",
+       {{"normal", Rect(600, 400, 250, 150), "Untitled 2"}},
+       {Entry("Untitled", report)},
+       {{"Untitled 2", report}}},
+      {"the program's fallback takes a window no entry has",
+       {{"normal", Rect(600, 400, 250, 150), "Beta"}, {"normal", Rect(650, 450, 260, 160), "Alpha"}},
+       {Entry("Alpha", report), Entry("Gone", report2)},
+       {{"Alpha", report}, {"Beta", report2}}},
+  };
+  for (const OwnWindowCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    fixture::Process program;
+    ASSERT_TRUE(program.Start(fixture::WidenAnsi(kProgram), c.windows));
+    ASSERT_EQ(fixture::WindowTitle(program.VisibleWindows().front()), c.windows.back().title)
+        << "the last shown lies on top";
+    Zembrit zembrit;
+    StartAgentWith(zembrit, c.entries);
+    ASSERT_TRUE(ClickIcon(zembrit));
+    for (const fixture::WindowSpec& spec : c.windows) {
+      SCOPED_TRACE(spec.title);
+      const HWND window = program.Window(spec.title);
+      Settle(window);
+      const auto expected = c.expected.find(spec.title);
+      EXPECT_EQ(fixture::WindowGeometry(window),
+                expected == c.expected.end() ? GeometryOf(spec.rect) : expected->second);
+    }
+    EXPECT_EQ(zembrit.ExitConfirmed(), 0u);
+  }
+}
+
+TEST_F(RestoreClick, MaximisedAndMinimisedWindowsOfASlowProgramKeepTheirStateWithTheEntrysRectangle) {
+  const Geometry maxSaved{150, 120, 400, 300}, minSaved{500, 140, 320, 220};
+  fixture::Process program;
+  ASSERT_TRUE(program.Start(fixture::WidenAnsi(kProgram), {{"max", Rect(80, 90, 350, 240), "Wide"},
+                                                          {"min", Rect(60, 70, 330, 230), "Small"}}));
+  const HWND wide = program.Window("Wide");
+  const HWND small = program.Window("Small");
+  // Still busy showing a window normal while the requests that follow arrive.
+  ASSERT_TRUE(program.SlowDown(wide, kLayoutMs));
+  Zembrit zembrit;
+  StartAgentWith(zembrit, {Entry("Wide", maxSaved), Entry("Small", minSaved)});
+  ASSERT_TRUE(ClickIcon(zembrit));
+  for (HWND w : {wide, small}) Settle(w);
+  EXPECT_TRUE(IsZoomed(wide));
+  EXPECT_TRUE(IsIconic(small));
+  EXPECT_EQ(RestoredGeometry(wide), maxSaved);
+  EXPECT_EQ(RestoredGeometry(small), minSaved);
+  EXPECT_EQ(zembrit.ExitConfirmed(), 0u);
+}
+
+TEST_F(RestoreClick, AddKeepsAnEntryWhoseTitleBeginsWithTheNewLabel) {
+  const Geometry report2{400, 10, 310, 210};
+  fixture::Process program;
+  ASSERT_TRUE(program.Start(fixture::WidenAnsi(kProgram), {{"normal", Rect(60, 70, 300, 200), "Report"},
+                                                          {"normal", Rect(400, 10, 310, 210), "Report 2"}}));
+  Zembrit zembrit;
+  StartAgentWith(zembrit, {Entry("Report 2", report2)});
+  const int item = zembrit.FindItem(IDC_FULL_LIST, Label("Report"));
+  ASSERT_NE(item, 0);
+  ASSERT_TRUE(zembrit.Select(IDC_FULL_LIST, item));
+  ASSERT_TRUE(zembrit.Command(IDC_ADD));
+  EXPECT_EQ(zembrit.ListTexts(IDC_RESTORE_LIST),
+            (std::vector<std::string>{Entry("Report", Geometry{60, 70, 300, 200}), Entry("Report 2", report2)}));
+  EXPECT_EQ(zembrit.ExitConfirmed(), 0u);
+}
+
+}  // namespace
