@@ -494,6 +494,8 @@ TEST_F(Editing, BulkEditsDrawTheListOnceWhenDone) {
   for (const auto& spied : g_spies)
     SetWindowLongPtrW(spied.first, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(spied.second.original));
   g_spies.clear();
+}
+
 TEST_F(Editing, UpdateAfterReloadPrefersTheWindowOfExactlyTheLabel) {
   fixture::Process editor;
   // The last shown lies on top, first in the inventory.
