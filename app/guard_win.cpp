@@ -8,7 +8,7 @@
 #include "app/startup_win.h"
 #include "restore/inventory.h"
 #include "restore/inventory_win.h"
-#include "ui/layer/sounds_win.h"
+#include "win32/sounds_win.h"
 
 namespace {
 

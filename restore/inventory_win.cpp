@@ -10,7 +10,7 @@
 #include "restore/entry.h"
 #include "restore/inventory.h"
 #include "text/strings.h"
-#include "ui/layer/holders_win.h"
+#include "win32/holders_win.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "storage/lines.h"
 #include "storage/paths.h"
-#include "ui/layer/holders_win.h"
-#include "ui/layer/wide_win.h"
+#include "win32/holders_win.h"
+#include "win32/wide_win.h"
 
 namespace {
 

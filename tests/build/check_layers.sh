@@ -6,12 +6,13 @@ cd "$(dirname "$0")/../.."
 
 declare -A below=(
   [text]="text"
-  [ui/layer]="ui/layer"
-  [restore]="restore text ui/layer"
-  [storage]="storage text ui/layer"
-  [ui/configurator]="ui/configurator restore storage text ui/layer"
-  [ui/tray]="ui/tray ui/configurator restore storage text ui/layer"
-  [app]="app ui/tray ui/configurator restore storage text ui/layer"
+  [win32]="win32"
+  [dialogs]="dialogs win32 text"
+  [restore]="restore win32 text"
+  [storage]="storage win32 text"
+  [ui/configurator]="ui/configurator dialogs restore storage win32 text"
+  [ui/tray]="ui/tray ui/configurator dialogs restore storage win32 text"
+  [app]="app ui/tray ui/configurator dialogs restore storage win32 text"
 )
 
 faults=0

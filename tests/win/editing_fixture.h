@@ -12,9 +12,9 @@
 #include "private_list.h"
 #include "ui/configurator/configurator_win.h"
 #include "ui/configurator/ids.h"
-#include "ui/layer/layer_win.h"
-#include "ui/layer/lists_win.h"
-#include "ui/layer/tooltip_win.h"
+#include "dialogs/dialog_win.h"
+#include "dialogs/lists_win.h"
+#include "dialogs/tooltip_win.h"
 
 class Editing : public ::testing::Test {
  protected:

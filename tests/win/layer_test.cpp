@@ -1,4 +1,4 @@
-#include "ui/layer/layer_win.h"
+#include "dialogs/dialog_win.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "ui/layer/wide_win.h"
+#include "win32/wide_win.h"
 #include "win/test_dialog.h"
 
 namespace {

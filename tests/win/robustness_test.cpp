@@ -18,9 +18,9 @@
 #include "ui/configurator/restore_list_win.h"
 #include "storage/storage_win.h"
 #include "ui/configurator/ids.h"
-#include "ui/layer/layer_win.h"
-#include "ui/layer/lists_win.h"
-#include "ui/layer/wide_win.h"
+#include "dialogs/dialog_win.h"
+#include "dialogs/lists_win.h"
+#include "win32/wide_win.h"
 
 namespace {
 

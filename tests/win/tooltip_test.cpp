@@ -1,11 +1,11 @@
-#include "ui/layer/tooltip_win.h"
+#include "dialogs/tooltip_win.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "ui/layer/layer_win.h"
+#include "dialogs/dialog_win.h"
 #include "win/test_dialog.h"
 
 namespace {

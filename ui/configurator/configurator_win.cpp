@@ -4,7 +4,7 @@
 #include "ui/configurator/editing_win.h"
 #include "ui/configurator/ids.h"
 #include "ui/configurator/texts_win.h"
-#include "ui/layer/layer_win.h"
+#include "dialogs/dialog_win.h"
 
 namespace {
 

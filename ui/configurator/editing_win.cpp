@@ -8,8 +8,8 @@
 #include "restore/recapture_win.h"
 #include "ui/configurator/ids.h"
 #include "ui/configurator/refresh_win.h"
-#include "ui/layer/layer_win.h"
-#include "ui/layer/lists_win.h"
+#include "dialogs/dialog_win.h"
+#include "dialogs/lists_win.h"
 
 void Scan(HWND dialog) {
   const std::vector<OfferedWindow> offered = OfferedWindows(BuildInventory());

@@ -3,9 +3,9 @@
 #include "storage/storage_win.h"
 #include "ui/configurator/ids.h"
 #include "ui/configurator/texts_win.h"
-#include "ui/layer/layer_win.h"
-#include "ui/layer/lists_win.h"
-#include "ui/layer/tooltip_win.h"
+#include "dialogs/dialog_win.h"
+#include "dialogs/lists_win.h"
+#include "dialogs/tooltip_win.h"
 
 namespace {
 

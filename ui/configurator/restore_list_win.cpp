@@ -3,8 +3,8 @@
 #include "storage/restore_list_win.h"
 #include "ui/configurator/ids.h"
 #include "ui/configurator/refresh_win.h"
-#include "ui/layer/layer_win.h"
-#include "ui/layer/lists_win.h"
+#include "dialogs/dialog_win.h"
+#include "dialogs/lists_win.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "ui/configurator/ids.h"
 #include "ui/configurator/restore_list_win.h"
 #include "ui/configurator/texts_win.h"
-#include "ui/layer/holders_win.h"
-#include "ui/layer/layer_win.h"
-#include "ui/layer/lists_win.h"
-#include "ui/layer/sounds_win.h"
+#include "win32/holders_win.h"
+#include "dialogs/dialog_win.h"
+#include "dialogs/lists_win.h"
+#include "win32/sounds_win.h"
 
 #ifndef _WIN64
 static_assert(sizeof(NOTIFYICONDATAA) == 508, "icon record must carry the balloon fields");

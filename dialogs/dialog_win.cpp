@@ -1,11 +1,11 @@
-#include "ui/layer/layer_win.h"
+#include "dialogs/dialog_win.h"
 
 #include <cstring>
 #include <map>
 #include <vector>
 
-#include "ui/layer/holders_win.h"
-#include "ui/layer/wide_win.h"
+#include "win32/holders_win.h"
+#include "win32/wide_win.h"
 
 struct Font {
   std::wstring face;

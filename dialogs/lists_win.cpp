@@ -1,8 +1,8 @@
-#include "ui/layer/lists_win.h"
+#include "dialogs/lists_win.h"
 
 #include <cstddef>
 
-#include "ui/layer/wide_win.h"
+#include "win32/wide_win.h"
 
 namespace {
 

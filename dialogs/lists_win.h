@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/layer/geometry.h"
+#include "restore/geometry.h"
 
 void ListReset(HWND dialog, unsigned id);
 int ListCount(HWND dialog, unsigned id);
