@@ -6,7 +6,7 @@
 #include "restore/inventory_win.h"
 #include "restore/report.h"
 #include "restore/show_state_win.h"
-#include "dialogs/lists_win.h"
+#include "restore/window_win.h"
 
 void RestoreOneWindow(HWND window, const Geometry& geometry) {
   const Shown state = ShownState(window);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialogs/dialog_win.h"
+#include "restore/window_win.h"
 #include "win/test_dialog.h"
 
 namespace {
