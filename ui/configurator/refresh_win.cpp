@@ -9,8 +9,6 @@
 
 namespace {
 
-int32_t g_restoreListCount = 0;
-
 enum class Light { Keep, Green, Red };
 
 void ShowLight(HWND dialog, Light bitmap, Light tooltip) {
@@ -30,11 +28,9 @@ Light GreenIf(bool green) { return green ? Light::Green : Light::Red; }
 
 }  // namespace
 
-int32_t RestoreListCount() { return g_restoreListCount; }
-
 void IndicatorsShow(HWND dialog, ListChange change) {
-  if (change != ListChange::Relabelled) g_restoreListCount = ListCount(dialog, IDC_RESTORE_LIST);
-  const bool empty = g_restoreListCount == 0;
+  if (change != ListChange::Relabelled) RestoreListCountSet(ListCount(dialog, IDC_RESTORE_LIST));
+  const bool empty = RestoreListCount() == 0;
   // The caption holds the count.
   ControlSetText(dialog, IDC_SAVE, Text("IDC_BTN_SAVE"));
   switch (change) {

@@ -3,6 +3,7 @@
 #include "storage/restore_list_win.h"
 #include "ui/configurator/ids.h"
 #include "ui/configurator/refresh_win.h"
+#include "ui/configurator/restore_list_count.h"
 #include "dialogs/dialog_win.h"
 #include "dialogs/lists_win.h"
 
@@ -22,7 +23,7 @@ std::vector<std::string> RestoreListEntries(HWND dialog) {
 }
 
 bool RestoreListSave(HWND dialog) {
-  if (!RestoreListFileSave(ListTexts(dialog, ListCount(dialog, IDC_RESTORE_LIST)))) return false;
+  if (!RestoreListFileSave(RestoreListEntries(dialog))) return false;
   IndicatorsShow(dialog, ListChange::Saved);
   return true;
 }
