@@ -1,6 +1,6 @@
 #pragma once
-// The restore-list count's one home: the texts compose it and the pass reads that many entries,
-// while only the indicators' refresh writes it.
+// The restore-list count's one home: the texts compose it, and only the indicators' refresh
+// writes it.
 #include <cstdint>
 
 // Entries in list 1008 as last saved, loaded or edited.
