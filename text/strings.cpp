@@ -125,3 +125,8 @@ std::string_view TrimRightBlanks(std::string_view text) {
 std::string_view TrimBlanks(std::string_view text) {
   return TrimRightBlanks(TrimLeftBlanks(text));
 }
+
+size_t FileNameStart(std::string_view path) {
+  const size_t separator = path.find_last_of("\\/");
+  return separator == std::string_view::npos ? 0 : separator + 1;
+}

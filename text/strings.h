@@ -14,6 +14,9 @@ std::string DecimalText(int64_t value);
 // 32-bit range saturate.
 int32_t TextToNumber(std::string_view text);
 
+// Where the file name of a path starts: after its last "\" or "/", else at 0.
+size_t FileNameStart(std::string_view path);
+
 // Blanks (32) only.
 std::string_view TrimBlanks(std::string_view text);
 std::string_view TrimLeftBlanks(std::string_view text);

@@ -125,4 +125,23 @@ TEST(Trims, RemoveOnlyBlanksFromTheChosenEnd) {
   EXPECT_EQ(TrimRightBlanks("   "), "");
 }
 
+TEST(FileNameStart, FollowsTheLastBackslashOrSlash) {
+  struct {
+    const char* path;
+    const char* name;
+  } const cases[] = {
+      {"C:\\Tools\\zembrit.exe", "zembrit.exe"},
+      {"/usr/bin/wine64", "wine64"},
+      {"C:\\a/b\\c.exe", "c.exe"},
+      {"C:/a\\b/c.exe", "c.exe"},
+      {"zembrit.exe", "zembrit.exe"},
+      {"C:\\Folder\\", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    const std::string_view path = c.path;
+    EXPECT_EQ(path.substr(FileNameStart(path)), c.name) << c.path;
+  }
+}
+
 }  // namespace
