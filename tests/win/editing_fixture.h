@@ -26,7 +26,7 @@ class Editing : public ::testing::Test {
 
   void TearDown() override {
     if (IsWindow(built_.dialog)) DestroyWindow(built_.dialog);
-    for (Font* font : built_.fonts) FontEnd(font);
+    for (FontShare& font : built_.fonts) FontEnd(font);
     list_.Close();
   }
 
