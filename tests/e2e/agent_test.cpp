@@ -15,6 +15,7 @@
 #include "storage/restore_list.h"
 #include "test_files.h"
 #include "ui/configurator/ids.h"
+#include "ui/tray/tray_win.h"
 #include "zembrit_driver.h"
 
 namespace {
