@@ -4,7 +4,6 @@
 
 #include "restore/inventory_index.h"
 #include "restore/inventory_win.h"
-#include "restore/report.h"
 #include "restore/show_state_win.h"
 #include "restore/window_win.h"
 
@@ -22,7 +21,7 @@ void RestoreOneWindow(HWND window, const Geometry& geometry) {
   ReturnToState(window, state);
 }
 
-std::string RestorePass(const std::vector<std::string>& entries) {
+RestoreReport RestorePass(const std::vector<std::string>& entries) {
   // Only windows of the programs the entries name can match: no other window is asked anything.
   const std::optional<std::vector<std::string>> programs = ProgramKeysOf(entries);
   const InventoryIndex inventory(programs ? BuildInventoryOf(*programs) : BuildInventory());
@@ -45,5 +44,5 @@ std::string RestorePass(const std::vector<std::string>& entries) {
   for (const auto& placement : placements) {
     RestoreOneWindow(HandleFromNumber(placement.first), placement.second);
   }
-  return FormatReport(report);
+  return report;
 }

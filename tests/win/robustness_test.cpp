@@ -136,7 +136,7 @@ TEST(HungWindow, ScanAddUpdateAndPassEndInBoundedTimeAndHandleTheOthers) {
 
   ListSetText(dialog, IDC_RESTORE_LIST, 1, "[alive.exe]  Alive  330x230 @ 110,120");
   std::string report;
-  EXPECT_LT(Elapsed([&] { report = RestorePass(RestoreListEntries(dialog)); }), 2 * kTitleTimeoutMs + kSlack);
+  EXPECT_LT(Elapsed([&] { report = FormatReport(RestorePass(RestoreListEntries(dialog))); }), 2 * kTitleTimeoutMs + kSlack);
   // Stiff was added while it still answered: a normal window's rectangle needs no answer.
   EXPECT_EQ(report, "1,2|- frozen.exe\r- frozen.exe");
   ASSERT_TRUE(fixture::Synchronise(aliveWindow));
@@ -176,7 +176,7 @@ TEST(ClosedWindow, BetweenInventoryAndPlacementIsCountedAndTheOthersArePlaced) {
   std::string report;
   {
     DelayedKill kill(victim, kTitleTimeoutMs / 2);
-    report = RestorePass(entries);
+    report = FormatReport(RestorePass(entries));
   }
   EXPECT_FALSE(IsWindow(victimWindow));
   EXPECT_EQ(report, "2,1|- frozen.exe") << "the victim was listed, then gone when it was placed";

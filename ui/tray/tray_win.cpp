@@ -55,7 +55,7 @@ void SetBalloon(const std::string& text, DWORD flags) {
 }
 
 void ReportBalloon(HWND dialog) {
-  const RestoreReport report = ParseReport(RestorePass(RestoreListEntries(dialog)));
+  const RestoreReport report = RestorePass(RestoreListEntries(dialog));
   SetBalloon(ReportBalloonText(report, [](const char* key) { return Text(key); }), kBalloonInfo);
   BeepsRising();
   Shell_NotifyIconA(NIM_MODIFY, &g_icon);
