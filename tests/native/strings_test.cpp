@@ -144,4 +144,20 @@ TEST(FileNameStart, FollowsTheLastBackslashOrSlash) {
   }
 }
 
+TEST(WholeLinesWithin, EndsOnTheLastLineThatFits) {
+  struct {
+    const char* text;
+    size_t maxChars;
+    const char* shown;
+  } const cases[] = {
+      {"ab\rcd", 5, "ab\rcd"},  // fits
+      {"ab\rcd", 4, "ab"},
+      {"ab\rcd", 2, "ab"},       // the line ends right at the limit
+      {"ab\rcd\ref", 7, "ab\rcd"},
+      {"abcd\re", 2, "ab"},      // no whole line fits: cut at the limit
+      {"", 0, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WholeLinesWithin(c.text, c.maxChars), c.shown) << c.text;
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "restore/pass_win.h"
 #include "restore/report.h"
 #include "storage/storage_win.h"
+#include "text/strings.h"
 #include "ui/configurator/ids.h"
 #include "ui/configurator/restore_list_win.h"
 #include "ui/configurator/texts_win.h"
@@ -49,8 +50,10 @@ void CopyText(char* field, size_t fieldSize, const std::string& text, size_t max
   field[n] = '\0';
 }
 
+// A long report shows the programs that fit whole: a cut name could pass for another program.
 void SetBalloon(const std::string& text, DWORD flags) {
-  CopyText(g_icon.szInfo, sizeof(g_icon.szInfo), text, kBalloonChars);
+  CopyText(g_icon.szInfo, sizeof(g_icon.szInfo), std::string(WholeLinesWithin(text, kBalloonChars)),
+           kBalloonChars);
   g_icon.dwInfoFlags = flags;
 }
 
