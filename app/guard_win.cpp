@@ -1,3 +1,5 @@
+#include "app/guard_win.h"
+
 #include <windows.h>
 #include <psapi.h>
 
@@ -5,10 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/startup_win.h"
 #include "restore/inventory.h"
 #include "restore/inventory_win.h"
-#include "ui/layer/sounds_win.h"
+#include "win32/sounds_win.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "ui/configurator/configurator_win.h"
 #include "ui/configurator/ids.h"
-#include "ui/layer/layer_win.h"
+#include "dialogs/dialog_win.h"
 #include "ui/tray/tray_win.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "app/startup_win.h"
 
+#include "app/guard_win.h"
 #include "app/handler_win.h"
 #include "storage/paths.h"
 #include "storage/storage_win.h"

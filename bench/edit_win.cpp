@@ -18,8 +18,8 @@
 #include "ui/configurator/editing_win.h"
 #include "ui/configurator/ids.h"
 #include "ui/configurator/restore_list_win.h"
-#include "ui/layer/layer_win.h"
-#include "ui/layer/lists_win.h"
+#include "dialogs/dialog_win.h"
+#include "dialogs/lists_win.h"
 #include "win/private_list.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "restore/inventory_win.h"
 #include "restore/show_state_win.h"
-#include "ui/layer/lists_win.h"
+#include "restore/window_win.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/layer/geometry.h"
+#include "restore/geometry.h"
 
 struct ParsedEntry {
   std::string label;

@@ -10,7 +10,7 @@
 #include "restore/entry.h"
 #include "restore/inventory.h"
 #include "text/strings.h"
-#include "ui/layer/holders_win.h"
+#include "win32/holders_win.h"
 
 namespace {
 
@@ -21,9 +21,8 @@ std::string ImageFileName(HANDLE process) {
   char path[MAX_PATH * 2] = {};
   DWORD size = sizeof(path);
   if (!QueryFullProcessImageNameA(process, 0, path, &size)) return std::string();
-  std::string_view full(path, size);
-  size_t slash = full.find_last_of("\\/");
-  return std::string(slash == std::string_view::npos ? full : full.substr(slash + 1));
+  const std::string_view full(path, size);
+  return std::string(full.substr(FileNameStart(full)));
 }
 
 std::string ProgramNameOf(DWORD processId) {

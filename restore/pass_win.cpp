@@ -4,9 +4,8 @@
 
 #include "restore/inventory_index.h"
 #include "restore/inventory_win.h"
-#include "restore/report.h"
 #include "restore/show_state_win.h"
-#include "ui/layer/lists_win.h"
+#include "restore/window_win.h"
 
 namespace {
 
@@ -44,7 +43,7 @@ void RestoreOneWindow(HWND window, const Geometry& geometry) {
   ReturnToState(window, state);
 }
 
-std::string RestorePass(const std::vector<std::string>& entries) {
+RestoreReport RestorePass(const std::vector<std::string>& entries) {
   // Only windows of the programs the entries name can match: no other window is asked anything.
   const std::optional<std::vector<std::string>> programs = ProgramKeysOf(entries);
   const InventoryIndex inventory(programs ? BuildInventoryOf(*programs) : BuildInventory());
@@ -73,5 +72,5 @@ std::string RestorePass(const std::vector<std::string>& entries) {
   for (const auto& placement : placements) {
     RestoreOneWindow(HandleFromNumber(placement.first), placement.second);
   }
-  return FormatReport(report);
+  return report;
 }

@@ -3,8 +3,7 @@
 #include "text/strings.h"
 
 std::string ExecutableBaseName(std::string_view fullPath) {
-  size_t slash = fullPath.rfind('\\');
-  std::string_view name = slash == std::string_view::npos ? fullPath : fullPath.substr(slash + 1);
+  const std::string_view name = fullPath.substr(FileNameStart(fullPath));
   size_t dot = name.rfind('.');
   return std::string(dot == std::string_view::npos ? name : name.substr(0, dot));
 }

@@ -8,9 +8,10 @@
 
 #include "storage/lines.h"
 #include "storage/paths.h"
-#include "ui/layer/holders_win.h"
-#include "ui/layer/layer_win.h"
-#include "ui/layer/wide_win.h"
+#include "text/strings.h"
+#include "win32/holders_win.h"
+#include "win32/monitor_win.h"
+#include "win32/wide_win.h"
 
 namespace {
 
@@ -43,12 +44,6 @@ constexpr int kTemporaryNameAttempts = 16;
 uint32_t TemporaryUniqueNext() {
   static uint32_t next = GetCurrentProcessId() ^ GetTickCount();
   return next++;
-}
-
-// Where the file name of a path starts.
-size_t FileNameStart(const std::wstring& path) {
-  const size_t separator = path.find_last_of(L"\\/");
-  return separator == std::wstring::npos ? 0 : separator + 1;
 }
 
 // A read-only target is the user's wish to keep it, and a folder is no file to replace. Checked
@@ -167,9 +162,9 @@ bool FileRead(const std::string& path, std::string* bytes) {
 bool FileWriteReplacing(const std::string& path, const std::string& bytes, Durability durability) {
   const std::wstring target = WidenPath(path);
   if (TargetRefusesReplacing(target)) return false;
-  const size_t nameStart = FileNameStart(target);
-  const std::wstring folder = target.substr(0, nameStart);
-  const std::wstring targetName = target.substr(nameStart);
+  const size_t nameStart = FileNameStart(path);
+  const std::wstring folder = WidenPath(path.substr(0, nameStart));
+  const std::wstring targetName = WidenPath(path.substr(nameStart));
   TemporariesLeftOverRemove(folder, targetName);
   std::wstring temporary;
   if (!WriteTemporary(folder, targetName, bytes, durability, &temporary)) return false;
@@ -179,9 +174,8 @@ bool FileWriteReplacing(const std::string& path, const std::string& bytes, Durab
 }
 
 void StorageFolderRecreate() {
-  const std::wstring path = WidenPath(g_restoreListPath);
-  const size_t nameStart = FileNameStart(path);
-  if (nameStart > 1) CreateDirectoryW(path.substr(0, nameStart - 1).c_str(), nullptr);
+  const size_t nameStart = FileNameStart(g_restoreListPath);
+  if (nameStart > 1) CreateDirectoryW(WidenPath(g_restoreListPath.substr(0, nameStart - 1)).c_str(), nullptr);
 }
 
 void RestoreListPathSet(const std::string& path) { g_restoreListPath = path; }
@@ -223,8 +217,7 @@ void LanguageSelectFrench() {
 
 void LanguageSelectEnglish() {
   const std::string marker = LanguageMarkerPath();
-  const size_t slash = marker.find_last_of('\\');
-  const std::wstring folder = WidenPath(slash == std::string::npos ? "" : marker.substr(0, slash + 1));
+  const std::wstring folder = WidenPath(marker.substr(0, FileNameStart(marker)));
   WIN32_FIND_DATAW found;
   FindHolder search(FindFirstFileW(WidenPath(marker).c_str(), &found));
   if (!search.valid()) return;

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/layer/geometry.h"
+#include "restore/geometry.h"
 
 // Failed comparisons of geometries print as an entry would show them.
 inline void PrintTo(const Geometry& g, std::ostream* out) {

@@ -125,3 +125,14 @@ std::string_view TrimRightBlanks(std::string_view text) {
 std::string_view TrimBlanks(std::string_view text) {
   return TrimRightBlanks(TrimLeftBlanks(text));
 }
+
+size_t FileNameStart(std::string_view path) {
+  const size_t separator = path.find_last_of("\\/");
+  return separator == std::string_view::npos ? 0 : separator + 1;
+}
+
+std::string_view WholeLinesWithin(std::string_view text, size_t maxChars) {
+  if (text.size() <= maxChars) return text;
+  const size_t lineEnd = text.rfind('\r', maxChars);
+  return text.substr(0, lineEnd == std::string_view::npos ? maxChars : lineEnd);
+}

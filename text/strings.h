@@ -14,6 +14,13 @@ std::string DecimalText(int64_t value);
 // 32-bit range saturate.
 int32_t TextToNumber(std::string_view text);
 
+// Where the file name of a path starts: after its last "\" or "/", else at 0.
+size_t FileNameStart(std::string_view path);
+
+// The text if it has at most maxChars characters, else its lines (ended by CR) up to the last that
+// fits whole, without the CR after it; a first line longer than maxChars is cut at maxChars.
+std::string_view WholeLinesWithin(std::string_view text, size_t maxChars);
+
 // Blanks (32) only.
 std::string_view TrimBlanks(std::string_view text);
 std::string_view TrimLeftBlanks(std::string_view text);

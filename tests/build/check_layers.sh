@@ -1,24 +1,29 @@
 #!/usr/bin/env bash
-# The folders form layers: a file includes only from its own layer or below, and the pure files
-# (those not ending in _win) never reach Windows. Prints each include that breaks this.
+# The folders form layers: a file includes only from its own layer or below, no two files need
+# each other (a header and its .cpp count as one), and the pure files (those not ending in _win)
+# never reach Windows. Prints each include that breaks this.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 
 declare -A below=(
   [text]="text"
-  [ui/layer]="ui/layer"
-  [restore]="restore text ui/layer"
-  [storage]="storage text ui/layer"
-  [ui/configurator]="ui/configurator restore storage text ui/layer"
-  [ui/tray]="ui/tray ui/configurator restore storage text ui/layer"
-  [app]="app ui/tray ui/configurator restore storage text ui/layer"
+  [win32]="win32"
+  [dialogs]="dialogs win32 text"
+  [restore]="restore win32 text"
+  [storage]="storage win32 text"
+  [ui/configurator]="ui/configurator dialogs restore storage win32 text"
+  [ui/tray]="ui/tray ui/configurator dialogs restore storage win32 text"
+  [app]="app ui/tray ui/configurator dialogs restore storage win32 text"
 )
 
 faults=0
+# Edges between files for the circle search: "a.h" and "a.cpp" are the one node "a".
+declare -A needs=()
 for folder in "${!below[@]}"; do
   for file in "$folder"/*.h "$folder"/*.cpp; do
     [ -e "$file" ] || continue
     while IFS= read -r included; do
+      [ "${included%.h}" != "${file%.*}" ] && needs[${file%.*}]+=" ${included%.h}"
       dir=$(dirname "$included")
       if [[ " ${below[$folder]} " != *" $dir "* ]]; then
         echo "$file includes $included from above its layer"
@@ -35,5 +40,32 @@ for folder in "${!below[@]}"; do
     fi
   done
 done
+# Depth-first search; a node met again while it is still on the path closes a circle.
+declare -A state=()  # on-path or done
+path=()
+visit() {
+  local node=$1 next
+  state[$node]=on-path
+  path+=("$node")
+  for next in ${needs[$node]:-}; do
+    if [ "${state[$next]:-}" = on-path ]; then
+      local circle="" i
+      for ((i = ${#path[@]} - 1; i >= 0; i--)); do
+        circle="${path[i]} -> $circle"
+        [ "${path[i]}" = "$next" ] && break
+      done
+      echo "files need each other: $circle$next"
+      faults=$((faults + 1))
+    elif [ -z "${state[$next]:-}" ]; then
+      visit "$next"
+    fi
+  done
+  unset 'path[${#path[@]}-1]'
+  state[$node]=done
+}
+for node in "${!needs[@]}"; do
+  [ -z "${state[$node]:-}" ] && visit "$node"
+done
+
 [ "$faults" -eq 0 ] && echo "layers hold"
 exit $((faults > 0))

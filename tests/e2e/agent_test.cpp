@@ -16,6 +16,7 @@
 #include "test_files.h"
 #include "ui/configurator/ids.h"
 #include "screenshot.h"
+#include "ui/tray/tray_win.h"
 #include "zembrit_driver.h"
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "storage/lines.h"
 #include "ui/configurator/ids.h"
+#include "ui/tray/tray_win.h"
 #include "zembrit_driver.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "restore/entry.h"
 #include "test_files.h"
 #include "ui/configurator/ids.h"
+#include "ui/tray/tray_win.h"
 
 namespace zdriver {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "text/catalogue.h"
+#include "text/strings.h"
 
 namespace {
 
@@ -106,6 +107,34 @@ TEST(ReportBalloonText, AsksForTheSingularOnlyForOne) {
       return std::string();
     });
     EXPECT_EQ(keys, c.keys) << c.restored << " restored, " << c.failed << " failed";
+  }
+}
+
+// The balloon holds 254 characters: a long failed list shows only the names that fit whole, never a
+// cut name or a dash without one.
+TEST(ReportBalloonText, LongListShowsWholeLinesOnly) {
+  constexpr size_t kBalloonChars = 254;
+  RestoreReport report;
+  report.restored = 1;
+  for (int n = 1; n <= 30; ++n) {
+    ReportFailed(report, "[missing-program-" + std::string(n < 10 ? "0" : "") + DecimalText(n) +
+                             ".exe]  Missing  640x480 @ 0,0");
+  }
+  struct {
+    Language language;
+    const char* lastLine;
+  } const cases[] = {
+      {Language::English, "\r- missing-program-08.exe"},
+      {Language::French, "\r- missing-program-07.exe"},
+  };
+  for (const auto& c : cases) {
+    const std::string full = ReportBalloonText(
+        report, [&c](const char* key) { return LookupText(key, c.language, 0); });
+    const std::string_view shown = WholeLinesWithin(full, kBalloonChars);
+    EXPECT_LE(shown.size(), kBalloonChars);
+    EXPECT_EQ(full.substr(0, shown.size()), shown);
+    EXPECT_EQ(full.substr(shown.size(), 1), "\r") << "ends where a line ends";
+    EXPECT_EQ(shown.substr(shown.rfind('\r')), c.lastLine);
   }
 }
 

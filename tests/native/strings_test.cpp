@@ -125,4 +125,39 @@ TEST(Trims, RemoveOnlyBlanksFromTheChosenEnd) {
   EXPECT_EQ(TrimRightBlanks("   "), "");
 }
 
+TEST(FileNameStart, FollowsTheLastBackslashOrSlash) {
+  struct {
+    const char* path;
+    const char* name;
+  } const cases[] = {
+      {"C:\\Tools\\zembrit.exe", "zembrit.exe"},
+      {"/usr/bin/wine64", "wine64"},
+      {"C:\\a/b\\c.exe", "c.exe"},
+      {"C:/a\\b/c.exe", "c.exe"},
+      {"zembrit.exe", "zembrit.exe"},
+      {"C:\\Folder\\", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    const std::string_view path = c.path;
+    EXPECT_EQ(path.substr(FileNameStart(path)), c.name) << c.path;
+  }
+}
+
+TEST(WholeLinesWithin, EndsOnTheLastLineThatFits) {
+  struct {
+    const char* text;
+    size_t maxChars;
+    const char* shown;
+  } const cases[] = {
+      {"ab\rcd", 5, "ab\rcd"},  // fits
+      {"ab\rcd", 4, "ab"},
+      {"ab\rcd", 2, "ab"},       // the line ends right at the limit
+      {"ab\rcd\ref", 7, "ab\rcd"},
+      {"abcd\re", 2, "ab"},      // no whole line fits: cut at the limit
+      {"", 0, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WholeLinesWithin(c.text, c.maxChars), c.shown) << c.text;
+}
+
 }  // namespace

@@ -18,8 +18,8 @@
 #include "restore/pass_win.h"
 #include "ui/configurator/configurator_win.h"
 #include "ui/configurator/ids.h"
-#include "ui/layer/layer_win.h"
-#include "ui/layer/lists_win.h"
+#include "dialogs/dialog_win.h"
+#include "dialogs/lists_win.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "test_files.h"
 #include "ui/configurator/configurator_win.h"
 #include "ui/configurator/ids.h"
-#include "ui/layer/layer_win.h"
-#include "ui/layer/wide_win.h"
+#include "dialogs/dialog_win.h"
+#include "win32/wide_win.h"
 
 namespace {
 

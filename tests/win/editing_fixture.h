@@ -12,9 +12,9 @@
 #include "private_list.h"
 #include "ui/configurator/configurator_win.h"
 #include "ui/configurator/ids.h"
-#include "ui/layer/layer_win.h"
-#include "ui/layer/lists_win.h"
-#include "ui/layer/tooltip_win.h"
+#include "dialogs/dialog_win.h"
+#include "dialogs/lists_win.h"
+#include "dialogs/tooltip_win.h"
 
 class Editing : public ::testing::Test {
  protected:
@@ -26,7 +26,7 @@ class Editing : public ::testing::Test {
 
   void TearDown() override {
     if (IsWindow(built_.dialog)) DestroyWindow(built_.dialog);
-    for (Font* font : built_.fonts) FontEnd(font);
+    for (FontShare& font : built_.fonts) FontEnd(font);
     list_.Close();
   }
 

@@ -25,10 +25,10 @@
 #include "storage/storage_win.h"
 #include "ui/configurator/configurator_win.h"
 #include "ui/configurator/ids.h"
-#include "ui/layer/layer_win.h"
-#include "ui/layer/lists_win.h"
-#include "ui/layer/tooltip_win.h"
-#include "ui/layer/wide_win.h"
+#include "dialogs/dialog_win.h"
+#include "dialogs/lists_win.h"
+#include "dialogs/tooltip_win.h"
+#include "win32/wide_win.h"
 
 namespace {
 

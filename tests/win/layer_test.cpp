@@ -1,4 +1,4 @@
-#include "ui/layer/layer_win.h"
+#include "dialogs/dialog_win.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "ui/layer/wide_win.h"
+#include "win32/wide_win.h"
 #include "win/test_dialog.h"
 
 namespace {
@@ -310,11 +310,11 @@ TEST_F(Layer, FontHeightsFollowPointsAtTheScreenResolution) {
   ReleaseDC(dialog, dc);
   if (dpi != 96) GTEST_SKIP() << "screen resolution is " << dpi << " dpi";
 
-  std::vector<Font*> fonts;
+  std::vector<FontShare> fonts;
   unsigned id = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.points);
-    Font* font = FontNew("Arial", c.points, c.style, 0, 0, 0);
+    FontShare font = FontNew("Arial", c.points, c.style, 0, 0, 0);
     fonts.push_back(font);
     ControlAdd(dialog, ControlKind::Label, id, "text", 0, 20 * static_cast<int>(id), 100, 20, 0, 0);
     ControlSetFont(dialog, id, font);
@@ -518,7 +518,7 @@ TEST_F(Layer, TextsCrossTheSystemCodePage) {
 }
 
 TEST_F(Layer, EverythingHeldIsGivenBackWhenTheDialogGoes) {
-  Font* font = FontNew("Tahoma", 9, kBold, 0, 0, 0);
+  FontShare font = FontNew("Tahoma", 9, kBold, 0, 0, 0);
   {
     ScopedDialog dialog;
     ControlAdd(dialog, ControlKind::Label, 1, "a", 0, 0, 50, 20, 0, 0);

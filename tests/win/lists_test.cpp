@@ -1,11 +1,12 @@
-#include "ui/layer/lists_win.h"
+#include "dialogs/lists_win.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "ui/layer/layer_win.h"
+#include "dialogs/dialog_win.h"
+#include "restore/window_win.h"
 #include "win/test_dialog.h"
 
 namespace {

@@ -73,7 +73,7 @@ TEST(NarrowInventory, HungWindowsOfProgramsTheListDoesNotNameCostThePassNothing)
   ASSERT_TRUE(stuck.HangAndWait(stuck.Window("One"), 8000));
 
   const DWORD start = GetTickCount();
-  const std::string report = RestorePass({"[alive.exe]  Alive  310x210 @ 70,80"});
+  const std::string report = FormatReport(RestorePass({"[alive.exe]  Alive  310x210 @ 70,80"}));
   const DWORD elapsed = GetTickCount() - start;
   EXPECT_EQ(report, "1,0|");
   // Asking them takes at least four title limits, each waited out; a pass that asks none stays under.

@@ -28,7 +28,7 @@ TEST(RestorePass, PlacesMatchingWindowsKeepsTheirStateAndReportsTheMissing) {
                           "[notepad.exe]  Untitled  800x600 @ 10,20",
                           "[editor.exe]  Draft  640x480 @ 200,150"};
 
-  EXPECT_EQ(RestorePass(entries), "3,1|- notepad.exe");
+  EXPECT_EQ(FormatReport(RestorePass(entries)), "3,1|- notepad.exe");
 
   HWND draft = editor.Window("Draft - Editor");
   HWND photo = viewer.Window("Photo");
@@ -54,7 +54,7 @@ TEST(RestorePass, WithNothingToPlaceReportsEveryMissingProgramInTheEntriesOrder)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(RestorePass(c.entries), c.report);
+    EXPECT_EQ(FormatReport(RestorePass(c.entries)), c.report);
   }
 }
 
@@ -65,7 +65,7 @@ TEST(RestorePass, MalformedEntriesMoveNothingAndCountAsFailed) {
   const std::vector<std::string> entries{"", "editor.exe  Draft  640x480 @ 200,150", "[editor.exe]  Draft  0x0 @ 5,5"};
 
   // The first two name no program: their lines in the failed list are empty.
-  EXPECT_EQ(RestorePass(entries), "0,3|- \r- \r- editor.exe");
+  EXPECT_EQ(FormatReport(RestorePass(entries)), "0,3|- \r- \r- editor.exe");
 
   ASSERT_TRUE(fixture::Synchronise(draft));
   EXPECT_EQ(fixture::WindowGeometry(draft), (Geometry{50, 60, 300, 200}));
@@ -87,7 +87,7 @@ TEST(RestorePass, EveryEntryTakesAWindowOfItsOwnAndOneLeftWithoutCountsAsFailed)
     SCOPED_TRACE(c.what);
     fixture::Process editor;
     ASSERT_TRUE(editor.Start(L"ed.exe", c.windows));
-    EXPECT_EQ(RestorePass(entries), c.report);
+    EXPECT_EQ(FormatReport(RestorePass(entries)), c.report);
     const HWND report = editor.Window("Report");
     ASSERT_TRUE(fixture::Synchronise(report));
     EXPECT_EQ(fixture::WindowGeometry(report), (Geometry{10, 10, 300, 200}));
@@ -103,7 +103,7 @@ TEST(RestorePass, HungWindowDoesNotHoldUpThePass) {
   const std::vector<std::string> entries{"[frozen.exe]  Frozen  400x300 @ 30,30", "[alive.exe]  Alive  410x310 @ 70,70"};
 
   const DWORD start = GetTickCount();
-  const std::string report = RestorePass(entries);
+  const std::string report = FormatReport(RestorePass(entries));
   EXPECT_LT(GetTickCount() - start, kTitleTimeoutMs + 1000);
 
   // The hung window could not give its title, so it is not in the inventory.

@@ -8,7 +8,7 @@
 
 #include "storage/storage_win.h"
 #include "test_files.h"
-#include "ui/layer/wide_win.h"
+#include "win32/wide_win.h"
 
 class PrivateList {
  public:

@@ -19,9 +19,9 @@
 #include "ui/configurator/restore_list_win.h"
 #include "storage/storage_win.h"
 #include "ui/configurator/ids.h"
-#include "ui/layer/layer_win.h"
-#include "ui/layer/lists_win.h"
-#include "ui/layer/wide_win.h"
+#include "dialogs/dialog_win.h"
+#include "dialogs/lists_win.h"
+#include "win32/wide_win.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ TEST_F(HungWindow, ScanAddUpdateAndPassEndInBoundedTimeAndHandleTheOthers) {
 
   ListSetText(dialog(), IDC_RESTORE_LIST, 1, "[alive.exe]  Alive  330x230 @ 110,120");
   std::string report;
-  EXPECT_LT(Elapsed([&] { report = RestorePass(RestoreListEntries(dialog())); }), 2 * kTitleTimeoutMs + kSlack);
+  EXPECT_LT(Elapsed([&] { report = FormatReport(RestorePass(RestoreListEntries(dialog()))); }), 2 * kTitleTimeoutMs + kSlack);
   // Stiff was added while it still answered: a normal window's rectangle needs no answer.
   EXPECT_EQ(report, "1,2|- frozen.exe\r- frozen.exe");
   ASSERT_TRUE(fixture::Synchronise(aliveWindow));
@@ -187,7 +187,7 @@ TEST_F(ClosedWindow, BetweenInventoryAndPlacementIsCountedAndTheOthersArePlaced)
                                          "[" + selfName + "]  Killer  320x220 @ 30,30"};
 
   killer.Arm(true);
-  const std::string report = RestorePass(entries);
+  const std::string report = FormatReport(RestorePass(entries));
   killer.Arm(false);
   ASSERT_TRUE(killer.KilledInside()) << "the victim ended while the pass was listing";
   EXPECT_EQ(report, "3,0|") << "the victim was listed, then gone when it was placed";

@@ -13,8 +13,8 @@
 #include "storage/restore_list_win.h"
 #include "storage/storage_win.h"
 #include "test_files.h"
-#include "ui/layer/holders_win.h"
-#include "ui/layer/wide_win.h"
+#include "win32/holders_win.h"
+#include "win32/wide_win.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "ui/layer/layer_win.h"
-#include "ui/layer/wide_win.h"
+#include "dialogs/dialog_win.h"
+#include "win32/wide_win.h"
 
 class ScopedDialog {
  public:

@@ -1,4 +1,4 @@
-#include "ui/layer/tooltip_win.h"
+#include "dialogs/tooltip_win.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "ui/layer/layer_win.h"
+#include "dialogs/dialog_win.h"
 #include "win/test_dialog.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "ui/configurator/editing_win.h"
 #include "ui/configurator/ids.h"
 #include "ui/configurator/texts_win.h"
-#include "ui/layer/layer_win.h"
+#include "dialogs/dialog_win.h"
 
 namespace {
 
@@ -18,7 +18,6 @@ constexpr DWORD kListStyle = WS_VSCROLL | WS_TABSTOP | LBS_EXTENDEDSEL | LBS_SOR
 constexpr long kFullListText = 0x00783D00;     // dark blue
 constexpr long kRestoreListText = 0x00512989;  // dark wine red
 constexpr long kUnsavedText = 0x000000FF;      // red
-constexpr long kSystemColour = -1;
 
 void AddDisabled(HWND dialog, ControlKind kind, unsigned id, const char* resource, int x, int y,
                  int width, int height) {
@@ -58,7 +57,7 @@ Configurator ConfiguratorBuild() {
   ControlAdd(dialog, ControlKind::PushButton, IDC_SAVE, Text("IDC_BTN_SAVE"), 26, 237, 380, 30, 0, 0);
   ControlEnable(dialog, IDC_SAVE, false);
 
-  Font** fonts = built.fonts;
+  FontShare* fonts = built.fonts;
   fonts[0] = FontNew(kDialogFontFace, 10, kBold | kItalic, 0, 0, 0);
   fonts[1] = FontNew(kDialogFontFace, 12, kBold, 0, 0, 0);
   fonts[2] = FontNew(kDialogFontFace, 8, kBold, 0, 0, 0);
@@ -75,8 +74,5 @@ Configurator ConfiguratorBuild() {
 }
 
 void ConfiguratorEnd(Configurator& configurator) {
-  for (Font*& font : configurator.fonts) {
-    FontEnd(font);
-    font = nullptr;
-  }
+  for (FontShare& font : configurator.fonts) FontEnd(font);
 }

@@ -3,12 +3,12 @@
 
 #include <cstdint>
 
-struct Font;
+#include "dialogs/dialog_win.h"
 
 // The configurator once built: its dialog, and the fonts it holds until the dialog has gone.
 struct Configurator {
   HWND dialog = nullptr;
-  Font* fonts[3] = {};
+  FontShare fonts[3];
 };
 
 // Creates the dialog with all its controls and fonts and scans the full list; not yet shown.

@@ -10,9 +10,9 @@
 #include "storage/restore_list.h"
 #include "ui/configurator/ids.h"
 #include "ui/configurator/refresh_win.h"
-#include "ui/layer/layer_win.h"
-#include "ui/layer/lists_win.h"
-#include "ui/layer/sounds_win.h"
+#include "dialogs/dialog_win.h"
+#include "dialogs/lists_win.h"
+#include "win32/sounds_win.h"
 
 void Scan(HWND dialog) {
   const std::vector<OfferedWindow> offered = OfferedWindows(BuildInventory());

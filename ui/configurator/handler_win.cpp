@@ -10,10 +10,10 @@
 #include "ui/configurator/refresh_win.h"
 #include "ui/configurator/restore_list_win.h"
 #include "ui/configurator/texts_win.h"
-#include "ui/layer/holders_win.h"
-#include "ui/layer/layer_win.h"
-#include "ui/layer/lists_win.h"
-#include "ui/layer/tooltip_win.h"
+#include "win32/holders_win.h"
+#include "dialogs/dialog_win.h"
+#include "dialogs/lists_win.h"
+#include "dialogs/tooltip_win.h"
 
 namespace {
 

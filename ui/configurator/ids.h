@@ -23,5 +23,3 @@ enum CommandId : int {
   CMD_FRENCH = 204,
   CMD_ABOUT = 205,
 };
-
-constexpr unsigned kTrayMessage = 0x5F5;

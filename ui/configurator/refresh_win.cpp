@@ -3,13 +3,12 @@
 #include "storage/storage_win.h"
 #include "ui/configurator/ids.h"
 #include "ui/configurator/texts_win.h"
-#include "ui/layer/layer_win.h"
-#include "ui/layer/lists_win.h"
-#include "ui/layer/tooltip_win.h"
+#include "dialogs/dialog_win.h"
+#include "dialogs/lists_win.h"
+#include "dialogs/tooltip_win.h"
 
 namespace {
 
-int32_t g_restoreListCount = 0;
 // Whether the file held entries when list 1008 was last saved or loaded: emptying the list is then
 // a change still to be saved, or the agent would go on restoring what the user removed.
 bool g_savedListHeldEntries = false;
@@ -33,11 +32,9 @@ Light GreenIf(bool green) { return green ? Light::Green : Light::Red; }
 
 }  // namespace
 
-int32_t RestoreListCount() { return g_restoreListCount; }
-
 void IndicatorsShow(HWND dialog, ListChange change) {
-  if (change != ListChange::Relabelled) g_restoreListCount = ListCount(dialog, IDC_RESTORE_LIST);
-  const bool empty = g_restoreListCount == 0;
+  if (change != ListChange::Relabelled) RestoreListCountSet(ListCount(dialog, IDC_RESTORE_LIST));
+  const bool empty = RestoreListCount() == 0;
   // The caption holds the count.
   ControlSetText(dialog, IDC_SAVE, Text("IDC_BTN_SAVE"));
   switch (change) {

@@ -1,12 +1,9 @@
 #pragma once
-// The restore-list count and the indicators that tell whether list 1008 is the saved list:
+// The indicators that tell whether list 1008 is the saved list:
 // the status light (bitmap and tooltip), the "changes not saved" label 1006 and the Save button.
 #include <windows.h>
 
-#include <cstdint>
-
-// Entries in list 1008 as last saved, loaded or edited; composed texts and the pass use it.
-int32_t RestoreListCount();
+#include "ui/configurator/restore_list_count.h"
 
 // What just happened to list 1008.
 enum class ListChange {

@@ -3,25 +3,20 @@
 #include "storage/restore_list_win.h"
 #include "ui/configurator/ids.h"
 #include "ui/configurator/refresh_win.h"
-#include "ui/layer/lists_win.h"
+#include "dialogs/dialog_win.h"
+#include "dialogs/lists_win.h"
 
-namespace {
-
-std::vector<std::string> ListTexts(HWND dialog, int count) {
+// Counted from the control itself, so that what is saved and restored is what the list shows.
+std::vector<std::string> RestoreListEntries(HWND dialog) {
+  const int count = ListCount(dialog, IDC_RESTORE_LIST);
   std::vector<std::string> entries;
-  entries.reserve(count > 0 ? static_cast<size_t>(count) : 0);
+  entries.reserve(static_cast<size_t>(count));
   for (int i = 1; i <= count; ++i) entries.push_back(ListGetText(dialog, IDC_RESTORE_LIST, i));
   return entries;
 }
 
-}  // namespace
-
-std::vector<std::string> RestoreListEntries(HWND dialog) {
-  return ListTexts(dialog, RestoreListCount());
-}
-
 bool RestoreListSave(HWND dialog) {
-  if (!RestoreListFileSave(ListTexts(dialog, ListCount(dialog, IDC_RESTORE_LIST)))) return false;
+  if (!RestoreListFileSave(RestoreListEntries(dialog))) return false;
   IndicatorsShow(dialog, ListChange::Saved);
   return true;
 }

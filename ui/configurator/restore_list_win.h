@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-// Items 1 up to the restore-list count, in the list's order: what the restore pass visits.
+// Every item of list 1008, in the list's order: what Save writes and the restore pass visits.
 std::vector<std::string> RestoreListEntries(HWND dialog);
 
 // Saves list 1008. False when the file is not fully written: the indicators then keep showing

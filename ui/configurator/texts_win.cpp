@@ -2,7 +2,7 @@
 
 #include "storage/storage_win.h"
 #include "text/catalogue.h"
-#include "ui/configurator/refresh_win.h"
+#include "ui/configurator/restore_list_count.h"
 
 std::string Text(const char* key) {
   return LookupText(key, FrenchInForce() ? Language::French : Language::English, RestoreListCount());

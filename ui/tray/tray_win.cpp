@@ -9,13 +9,15 @@
 #include "restore/pass_win.h"
 #include "restore/report.h"
 #include "storage/storage_win.h"
+#include "text/strings.h"
 #include "ui/configurator/ids.h"
 #include "ui/configurator/restore_list_win.h"
 #include "ui/configurator/texts_win.h"
-#include "ui/layer/holders_win.h"
-#include "ui/layer/layer_win.h"
-#include "ui/layer/lists_win.h"
-#include "ui/layer/sounds_win.h"
+#include "win32/holders_win.h"
+#include "win32/monitor_win.h"
+#include "dialogs/dialog_win.h"
+#include "dialogs/lists_win.h"
+#include "win32/sounds_win.h"
 
 #ifndef _WIN64
 static_assert(sizeof(NOTIFYICONDATAA) == 508, "icon record must carry the balloon fields");
@@ -49,13 +51,15 @@ void CopyText(char* field, size_t fieldSize, const std::string& text, size_t max
   field[n] = '\0';
 }
 
+// A long report shows the programs that fit whole: a cut name could pass for another program.
 void SetBalloon(const std::string& text, DWORD flags) {
-  CopyText(g_icon.szInfo, sizeof(g_icon.szInfo), text, kBalloonChars);
+  CopyText(g_icon.szInfo, sizeof(g_icon.szInfo), std::string(WholeLinesWithin(text, kBalloonChars)),
+           kBalloonChars);
   g_icon.dwInfoFlags = flags;
 }
 
 void ReportBalloon(HWND dialog) {
-  const RestoreReport report = ParseReport(RestorePass(RestoreListEntries(dialog)));
+  const RestoreReport report = RestorePass(RestoreListEntries(dialog));
   SetBalloon(ReportBalloonText(report, [](const char* key) { return Text(key); }), kBalloonInfo);
   BeepsRising();
   Shell_NotifyIconA(NIM_MODIFY, &g_icon);

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+// What the icon sends the dialog when the user clicks it or its balloon.
+constexpr unsigned kTrayMessage = 0x5F5;
+
 // The tray's rows of the program's event handler.
 // WM_INITDIALOG: loads the list with the screen check, fills the icon record, starts as the agent
 // when a list is saved, builds the tray menu.

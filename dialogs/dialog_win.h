@@ -4,10 +4,14 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // The face of the dialog's own font and of the fonts the program makes.
 constexpr char kDialogFontFace[] = "MS Sans Serif";
+
+// Colours of ControlSetColour: the system colour of the control's class.
+constexpr long kSystemColour = -1;
 
 // Passed in place of a control ID: the window handle itself is the target.
 constexpr unsigned kSelf = 0x80000000u;
@@ -28,9 +32,6 @@ HWND Target(HWND window, unsigned id);
 HWND DialogCreate(const std::string& caption, int x, int y, int width, int height, DWORD style,
                   DWORD exStyle, HWND owner);
 void DialogSetIcon(HWND dialog, const char* iconName);
-// Whether the window, moved to (x, y) at its size, would show at least in part on a monitor that
-// is present.
-bool WindowOnAMonitorAt(HWND window, int x, int y);
 // Moves the dialog to where kCentred puts it.
 void DialogCentre(HWND dialog);
 void DialogRun(HWND dialog, EventHandler handler);
@@ -43,17 +44,20 @@ HWND ControlHandle(HWND dialog, unsigned id);
 void ControlEnable(HWND window, unsigned id, bool enable);
 void ControlSetText(HWND window, unsigned id, const std::string& text);
 void ControlSetImage(HWND dialog, unsigned id, const char* bitmapName);
-// Colours are COLORREF values, or -1 for the system colour of the control's class.
+// Colours are COLORREF values, or kSystemColour.
 void ControlSetColour(HWND dialog, unsigned id, long textColour, long backColour);
 // Dialog before the modal run: only records the initial show state. Otherwise ShowWindow + redraw.
 void ShowState(HWND window, unsigned id, int showCommand);
 
+// A font is shared by its maker and the controls that show it, and goes with the last of them.
 struct Font;
+using FontShare = std::shared_ptr<Font>;
 enum FontStyle : unsigned { kBold = 1, kItalic = 2, kUnderline = 4, kStrikeOut = 8 };
-Font* FontNew(const char* face, int points, unsigned styleBits, int charSet, int pitchAndFamily,
-              int angle);
-void ControlSetFont(HWND dialog, unsigned id, Font* font);
-void FontEnd(Font* font);
+FontShare FontNew(const char* face, int points, unsigned styleBits, int charSet, int pitchAndFamily,
+                  int angle);
+void ControlSetFont(HWND dialog, unsigned id, const FontShare& font);
+// The maker lets go of its share; a control still showing the font keeps it until it goes.
+void FontEnd(FontShare& font);
 
 // What the layer currently holds, for leak checks: window records, and the GDI objects
 // (brushes, bitmaps, icons, fonts) it owns.

@@ -1,4 +1,4 @@
-#include "ui/layer/tooltip_win.h"
+#include "dialogs/tooltip_win.h"
 
 #include <commctrl.h>
 

@@ -1,12 +1,10 @@
 #pragma once
-// List boxes (items numbered from 1), popup menus, the message box and window geometry.
+// List boxes (items numbered from 1), popup menus and the message box.
 #include <windows.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "ui/layer/geometry.h"
 
 // A list box drawn item by item takes seconds over a few thousand edits: it does not draw while
 // the holder lives, and is drawn whole once it goes. Holders of one list do not nest.
@@ -47,10 +45,3 @@ void MenuSetState(HMENU menu, int position, unsigned state);
 void MenuShowAtCursor(HWND owner, HMENU menu, unsigned flags);
 
 int MessageBoxShow(const std::string& text, const std::string& caption, unsigned style);
-
-// The outer rectangle in screen coordinates; false (and nothing read) for a window that is gone.
-bool WindowGetGeometry(HWND window, Geometry* geometry);
-// Size and location are set in two calls, the size first. The requests are queued to the window's
-// own thread (at once for the caller's own windows), so a hung program cannot hold up the caller.
-void WindowSetSize(HWND window, int width, int height);
-void WindowSetLocation(HWND window, int x, int y);

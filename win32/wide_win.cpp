@@ -1,4 +1,4 @@
-#include "ui/layer/wide_win.h"
+#include "win32/wide_win.h"
 
 #include <cwchar>
 

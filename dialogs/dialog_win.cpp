@@ -1,27 +1,40 @@
-#include "ui/layer/layer_win.h"
+#include "dialogs/dialog_win.h"
 
 #include <cstring>
 #include <map>
+#include <utility>
 #include <vector>
 
-#include "ui/layer/holders_win.h"
-#include "ui/layer/wide_win.h"
+#include "win32/holders_win.h"
+#include "win32/wide_win.h"
 
+namespace {
+
+// GDI fonts made and not yet given back, for the leak checks.
+int g_fontHandles = 0;
+
+}  // namespace
+
+// Made on the first control that shows it, so its height follows that control's resolution.
 struct Font {
+  Font() = default;
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+  ~Font() {
+    if (handle.valid()) --g_fontHandles;
+  }
+
   std::wstring face;
   int points = 8;
   unsigned styleBits = 0;
   int charSet = 0;
   int pitchAndFamily = 0;
   int angle = 0;
-  HFONT handle = nullptr;
-  // FontEnd came while a control still showed the font: it goes with its last user.
-  bool ended = false;
+  FontHolder handle;
 };
 
 namespace {
 
-constexpr long kSystemColour = -1;
 constexpr int kTemplateFontPoints = 8;
 constexpr int kBigIconPixels = 32;
 constexpr int kSmallIconPixels = 16;
@@ -47,13 +60,12 @@ struct Record {
   long backColour = kSystemColour;
   BrushHolder brush;
   // Fonts given through ControlSetFont.
-  Font* font = nullptr;
+  FontShare font;
   HFONT previousFont = nullptr;
   BitmapHolder image;
 };
 
 std::map<HWND, Record> g_records;
-int g_fontHandles = 0;
 
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
 
@@ -79,29 +91,13 @@ Record* FindDialogRecord(HWND window) {
   return record != nullptr && record->isDialog ? record : nullptr;
 }
 
-bool FontInUse(const Font* font) {
-  for (const auto& entry : g_records) {
-    if (entry.second.font == font) return true;
-  }
-  return false;
-}
-
-void DeleteFontObject(Font* font) {
-  if (font->handle != nullptr) {
-    DeleteObject(font->handle);
-    --g_fontHandles;
-  }
-  delete font;
-}
-
+// The control gets its font from before, then the record lets go of ours.
 void ReleaseFont(Record& record) {
-  Font* font = record.font;
-  if (font == nullptr) return;
+  if (record.font == nullptr) return;
   if (IsWindow(record.window)) {
     SendMessageW(record.window, WM_SETFONT, reinterpret_cast<WPARAM>(record.previousFont), FALSE);
   }
-  record.font = nullptr;
-  if (font->ended && !FontInUse(font)) DeleteFontObject(font);
+  record.font.reset();
 }
 
 void RemoveRecords(HWND dialog) {
@@ -336,13 +332,6 @@ HWND DialogCreate(const std::string& caption, int x, int y, int width, int heigh
   return dialog;
 }
 
-bool WindowOnAMonitorAt(HWND window, int x, int y) {
-  RECT rect{};
-  if (!GetWindowRect(window, &rect)) return false;
-  OffsetRect(&rect, x - rect.left, y - rect.top);
-  return MonitorFromRect(&rect, MONITOR_DEFAULTTONULL) != nullptr;
-}
-
 void DialogCentre(HWND dialog) {
   RECT rect{};
   if (!GetWindowRect(dialog, &rect)) return;
@@ -490,9 +479,9 @@ void ShowState(HWND window, unsigned id, int showCommand) {
                RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
-Font* FontNew(const char* face, int points, unsigned styleBits, int charSet, int pitchAndFamily,
-              int angle) {
-  auto* font = new Font;
+FontShare FontNew(const char* face, int points, unsigned styleBits, int charSet, int pitchAndFamily,
+                  int angle) {
+  auto font = std::make_shared<Font>();
   std::wstring wide = Widen(face == nullptr ? std::string() : std::string(face));
   if (wide.size() > LF_FACESIZE - 1) wide.resize(LF_FACESIZE - 1);
   font->face = wide;
@@ -504,11 +493,11 @@ Font* FontNew(const char* face, int points, unsigned styleBits, int charSet, int
   return font;
 }
 
-void ControlSetFont(HWND dialog, unsigned id, Font* font) {
+void ControlSetFont(HWND dialog, unsigned id, const FontShare& font) {
   HWND target = Target(dialog, id);
   Record* record = FindRecord(target);
-  if (record == nullptr || font == nullptr || font->ended) return;
-  if (font->handle == nullptr) {
+  if (record == nullptr || font == nullptr) return;
+  if (!font->handle.valid()) {
     const int dpi = GetDeviceCaps(WindowDC(target).get(), LOGPIXELSY);
     LOGFONTW logFont{};
     logFont.lfHeight = -MulDiv(font->points, dpi, kPointsPerInch);
@@ -520,29 +509,19 @@ void ControlSetFont(HWND dialog, unsigned id, Font* font) {
     logFont.lfPitchAndFamily = static_cast<BYTE>(font->pitchAndFamily);
     logFont.lfEscapement = logFont.lfOrientation = font->angle;
     font->face.copy(logFont.lfFaceName, LF_FACESIZE - 1);
-    font->handle = CreateFontIndirectW(&logFont);
-    if (font->handle == nullptr) return;
+    font->handle.reset(CreateFontIndirectW(&logFont));
+    if (!font->handle.valid()) return;
     ++g_fontHandles;
   }
   if (record->font == nullptr) {
     record->previousFont = reinterpret_cast<HFONT>(SendMessageW(target, WM_GETFONT, 0, 0));
   }
-  Font* replaced = record->font;
-  record->font = font;
-  SendMessageW(target, WM_SETFONT, reinterpret_cast<WPARAM>(font->handle), TRUE);
-  if (replaced != nullptr && replaced != font && replaced->ended && !FontInUse(replaced)) {
-    DeleteFontObject(replaced);
-  }
+  // The font shown until now may be given back only once the control has let go of it.
+  const FontShare replaced = std::exchange(record->font, font);
+  SendMessageW(target, WM_SETFONT, reinterpret_cast<WPARAM>(font->handle.get()), TRUE);
 }
 
-void FontEnd(Font* font) {
-  if (font == nullptr) return;
-  if (FontInUse(font)) {
-    font->ended = true;
-    return;
-  }
-  DeleteFontObject(font);
-}
+void FontEnd(FontShare& font) { font.reset(); }
 
 LayerCounts LayerHoldings() {
   LayerCounts counts;

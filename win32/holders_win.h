@@ -72,6 +72,7 @@ using FindHolder = Holder<FindTraits>;
 using MenuHolder = Holder<MenuTraits>;
 using BrushHolder = Holder<GdiTraits<HBRUSH>>;
 using BitmapHolder = Holder<GdiTraits<HBITMAP>>;
+using FontHolder = Holder<GdiTraits<HFONT>>;
 using IconHolder = Holder<IconTraits>;
 
 // A window's device context for the length of a scope.

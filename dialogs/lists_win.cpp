@@ -1,8 +1,8 @@
-#include "ui/layer/lists_win.h"
+#include "dialogs/lists_win.h"
 
 #include <cstddef>
 
-#include "ui/layer/wide_win.h"
+#include "win32/wide_win.h"
 
 namespace {
 
@@ -152,19 +152,4 @@ void MenuShowAtCursor(HWND owner, HMENU menu, unsigned flags) {
 
 int MessageBoxShow(const std::string& text, const std::string& caption, unsigned style) {
   return MessageBoxW(nullptr, Widen(text).c_str(), Widen(caption).c_str(), style);
-}
-
-bool WindowGetGeometry(HWND window, Geometry* geometry) {
-  RECT rect{};
-  if (!GetWindowRect(window, &rect)) return false;
-  *geometry = Geometry{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
-  return true;
-}
-
-void WindowSetSize(HWND window, int width, int height) {
-  SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_ASYNCWINDOWPOS);
-}
-
-void WindowSetLocation(HWND window, int x, int y) {
-  SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_ASYNCWINDOWPOS);
 }

@@ -1,0 +1,16 @@
+#include "restore/window_win.h"
+
+bool WindowGetGeometry(HWND window, Geometry* geometry) {
+  RECT rect{};
+  if (!GetWindowRect(window, &rect)) return false;
+  *geometry = Geometry{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+  return true;
+}
+
+void WindowSetSize(HWND window, int width, int height) {
+  SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_ASYNCWINDOWPOS);
+}
+
+void WindowSetLocation(HWND window, int x, int y) {
+  SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_ASYNCWINDOWPOS);
+}

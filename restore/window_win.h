@@ -1,0 +1,12 @@
+#pragma once
+// Another program's window as the engine reads and places it.
+#include <windows.h>
+
+#include "restore/geometry.h"
+
+// The outer rectangle in screen coordinates; false (and nothing read) for a window that is gone.
+bool WindowGetGeometry(HWND window, Geometry* geometry);
+// Size and location are set in two calls, the size first. The requests are queued to the window's
+// own thread (at once for the caller's own windows), so a hung program cannot hold up the caller.
+void WindowSetSize(HWND window, int width, int height);
+void WindowSetLocation(HWND window, int x, int y);
