@@ -65,26 +65,6 @@ bool EntryIsPlaceable(const ParsedEntry& parsed) {
          parsed.geometry.height > 0;
 }
 
-std::vector<uint32_t> MatchRounds(const std::vector<std::string>& labels, LineFinder& lines) {
-  std::vector<uint32_t> handles(labels.size(), 0);
-  // An empty label, or one without "]", would "match" the first window of any program.
-  std::vector<bool> pending(labels.size());
-  for (size_t i = 0; i < labels.size(); ++i) pending[i] = labels[i].find(']') != std::string::npos;
-  auto round = [&](auto find) {
-    for (size_t i = 0; i < labels.size(); ++i) {
-      if (!pending[i]) continue;
-      const size_t line = find(std::string_view(labels[i]));
-      if (line == kNoLine) continue;
-      handles[i] = lines.Take(line);
-      pending[i] = false;
-    }
-  };
-  round([&](std::string_view label) { return lines.FreeLineLabelled(label); });
-  round([&](std::string_view label) { return lines.FreeLineHolding(label); });
-  round([&](std::string_view label) { return lines.FreeLineHolding(label.substr(0, label.find(']') + 1)); });
-  return handles;
-}
-
 PlainLines::PlainLines(std::string_view inventory) : text_(inventory) {
   for (size_t start = 0; start < text_.size();) {
     starts_.push_back(start);

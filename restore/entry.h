@@ -33,30 +33,43 @@ std::vector<uint32_t> MatchEntries(const std::vector<std::string>& labels, std::
 // The window a label takes when it is the only one.
 uint32_t MatchEntry(std::string_view label, std::string_view inventory);
 
-// How one pass finds inventory lines (numbered from 0 in the inventory's order) for MatchRounds,
-// which alone decides which line a label takes. kNoLine: none.
+// Which line each label of one pass takes, decided here alone whatever finds the lines (numbered
+// from 0 in the inventory's order). Lines offer:
+//   size_t FreeLineLabelled(label): the first free line whose program label equals the label;
+//   size_t FreeLineHolding(text): the first free line holding the text (a match that runs on past
+//     a TAB belongs to the line it starts in);
+//   uint32_t Take(line): takes the line for good and returns its handle.
+// kNoLine: none.
 constexpr size_t kNoLine = static_cast<size_t>(-1);
-class LineFinder {
- public:
-  virtual ~LineFinder() = default;
-  // The first free line whose program label equals the label.
-  virtual size_t FreeLineLabelled(std::string_view label) = 0;
-  // The first free line holding the text; a match that runs on past a TAB belongs to the line it
-  // starts in.
-  virtual size_t FreeLineHolding(std::string_view text) = 0;
-  // Takes the line for good and returns its handle.
-  virtual uint32_t Take(size_t line) = 0;
-};
 
-std::vector<uint32_t> MatchRounds(const std::vector<std::string>& labels, LineFinder& lines);
+template <typename Lines>
+std::vector<uint32_t> MatchRounds(const std::vector<std::string>& labels, Lines& lines) {
+  std::vector<uint32_t> handles(labels.size(), 0);
+  // An empty label, or one without "]", would "match" the first window of any program.
+  std::vector<bool> pending(labels.size());
+  for (size_t i = 0; i < labels.size(); ++i) pending[i] = labels[i].find(']') != std::string::npos;
+  auto round = [&](auto find) {
+    for (size_t i = 0; i < labels.size(); ++i) {
+      if (!pending[i]) continue;
+      const size_t line = find(std::string_view(labels[i]));
+      if (line == kNoLine) continue;
+      handles[i] = lines.Take(line);
+      pending[i] = false;
+    }
+  };
+  round([&](std::string_view label) { return lines.FreeLineLabelled(label); });
+  round([&](std::string_view label) { return lines.FreeLineHolding(label); });
+  round([&](std::string_view label) { return lines.FreeLineHolding(label.substr(0, label.find(']') + 1)); });
+  return handles;
+}
 
 // The lines searched through the text itself: the plain finder, and the index's for hand-edited labels.
-class PlainLines : public LineFinder {
+class PlainLines {
  public:
   explicit PlainLines(std::string_view inventory);
-  size_t FreeLineLabelled(std::string_view label) override;
-  size_t FreeLineHolding(std::string_view text) override;
-  uint32_t Take(size_t line) override;
+  size_t FreeLineLabelled(std::string_view label);
+  size_t FreeLineHolding(std::string_view text);
+  uint32_t Take(size_t line);
 
   bool Free(size_t line) const { return !taken_[line]; }
 

@@ -53,7 +53,7 @@ class InventoryIndex::Finder : public PlainLines {
     for (size_t i = 0; i < firstFree_.size(); ++i) firstFree_[i] = i;
   }
 
-  size_t FreeLineLabelled(std::string_view label) override {
+  size_t FreeLineLabelled(std::string_view label) {
     const std::vector<Labelled>& labels = index_.labels_;
     const auto group = std::lower_bound(labels.begin(), labels.end(), label,
                                         [](const Labelled& l, std::string_view t) { return l.label < t; });
@@ -64,7 +64,7 @@ class InventoryIndex::Finder : public PlainLines {
     return first < labels.size() && labels[first].label == label ? labels[first].line : kNoLine;
   }
 
-  size_t FreeLineHolding(std::string_view text) override {
+  size_t FreeLineHolding(std::string_view text) {
     // Only text starting with "[" can be looked up by its places, and a TAB would let a match run
     // on into the next line. Labels the program writes have neither; hand-edited ones are searched
     // the plain way.
@@ -78,7 +78,7 @@ class InventoryIndex::Finder : public PlainLines {
     return FirstLineAmong(static_cast<size_t>(lower - places.begin()), static_cast<size_t>(upper - places.begin()));
   }
 
-  uint32_t Take(size_t line) override {
+  uint32_t Take(size_t line) {
     for (size_t order = index_.firstPlace_[line]; order < index_.firstPlace_[line + 1]; ++order) {
       size_t at = count_ + index_.sortedAt_[order];
       lineAt_[at] = kNoLine;

@@ -1,7 +1,7 @@
 #pragma once
 // Files as the tests see them from outside the program: the folder of the test binary, the
 // program's storage folder, whole files read and written, a folder removed with all it holds, and
-// the restore list the program writes.
+// the restore list the program writes, and a file another program holds for a while.
 #include <windows.h>
 #include <shlobj.h>
 
@@ -79,5 +79,37 @@ inline std::string RestoreListBytes(const std::vector<std::string>& entries) {
   return ComposeRestoreListFile(GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN),
                                 entries);
 }
+
+// The target opened without sharing, the way a virus scanner holds a fresh file; another thread
+// lets it go after a while.
+class HeldFile {
+ public:
+  HeldFile(const std::wstring& path, DWORD holdMs) : holdMs_(holdMs) {
+    handle_ = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                          nullptr);
+    if (handle_ != INVALID_HANDLE_VALUE) thread_ = CreateThread(nullptr, 0, Release, this, 0, nullptr);
+  }
+  ~HeldFile() {
+    if (!thread_) return;
+    WaitForSingleObject(thread_, INFINITE);
+    CloseHandle(thread_);
+  }
+  HeldFile(const HeldFile&) = delete;
+  HeldFile& operator=(const HeldFile&) = delete;
+
+  bool Holding() const { return thread_ != nullptr; }
+
+ private:
+  static DWORD WINAPI Release(void* self) {
+    HeldFile* held = static_cast<HeldFile*>(self);
+    Sleep(held->holdMs_);
+    CloseHandle(held->handle_);
+    return 0;
+  }
+
+  DWORD holdMs_;
+  HANDLE handle_ = INVALID_HANDLE_VALUE;
+  HANDLE thread_ = nullptr;
+};
 
 }  // namespace testfiles

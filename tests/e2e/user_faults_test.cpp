@@ -31,27 +31,8 @@ POINT TopLeft(HWND window) {
   return POINT{rect.left, rect.top};
 }
 
-// The shell holds the agent's icon: a modification that changes nothing succeeds exactly then.
-bool IconPresent(HWND dialog) {
-  NOTIFYICONDATAW probe = {};
-  probe.cbSize = sizeof(probe);
-  probe.hWnd = dialog;
-  probe.uID = static_cast<UINT>(GetWindowLongPtrW(dialog, GWLP_HINSTANCE));
-  return Shell_NotifyIconW(NIM_MODIFY, &probe) != FALSE;
-}
-
-// Started and settled as the configurator or as the agent: its initialisation, which answers sent
-// messages while it scans, is over.
-bool StartSettled(Zembrit& z) {
-  if (!z.Start()) return false;
-  WaitForInputIdle(z.Handle(), kWaitMs);
-  const HWND dialog = z.Dialog();
-  return dialog && fixture::WaitUntil([&] { return IsWindowVisible(dialog) || IconPresent(dialog); }, kWaitMs) &&
-         fixture::Synchronise(dialog);
-}
-
 // Started, and its dialog shown: the program has no restore list saved yet.
-bool StartShown(Zembrit& z) { return StartSettled(z) && IsWindowVisible(z.Dialog()); }
+bool StartShown(Zembrit& z) { return z.StartSettled() && z.DialogVisible(); }
 
 // Where the dialog opens when it remembers no place. Ended without a system command, so that no
 // position file is written on the way.
@@ -62,21 +43,10 @@ POINT CentredPlace() {
   return TopLeft(z.Dialog());
 }
 
-std::wstring TextOf(HWND window) {
-  wchar_t text[256] = {};
-  DWORD_PTR got = 0;
-  if (!SendMessageTimeoutW(window, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, &got))
-    return L"<hung>";
-  return std::wstring(text, got);
-}
-
 // The text of the balloon the shell shows; empty while it shows none.
 std::wstring ShownBalloonText() {
-  DWORD shell = 0;
-  GetWindowThreadProcessId(FindWindowW(L"Shell_TrayWnd", nullptr), &shell);
-  for (HWND w : fixture::ProcessWindows(shell, true))
-    if (zdriver::ClassOf(w) == TOOLTIPS_CLASSA && (GetWindowLongW(w, GWL_STYLE) & TTS_BALLOON)) return TextOf(w);
-  return std::wstring();
+  const std::vector<HWND> balloons = zdriver::ShownTooltips(true);
+  return balloons.empty() ? std::wstring() : zdriver::TextOf(balloons.front());
 }
 
 // Selects in the full list every window of the program and adds them, as the user would.
@@ -92,35 +62,6 @@ int AddWindowsOf(Zembrit& z, const std::string& exe) {
   if (!z.Command(IDC_FULL_LIST) || !z.Command(IDC_ADD)) return 0;
   return selected;
 }
-
-// The list file opened without sharing, as a backup or sync program holds it, and let go by another
-// thread after a while.
-class HeldFile {
- public:
-  HeldFile(const std::wstring& path, DWORD holdMs) : holdMs_(holdMs) {
-    handle_ = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle_ != INVALID_HANDLE_VALUE) thread_ = CreateThread(nullptr, 0, Release, this, 0, nullptr);
-  }
-  ~HeldFile() {
-    if (!thread_) return;
-    WaitForSingleObject(thread_, INFINITE);
-    CloseHandle(thread_);
-  }
-  HeldFile(const HeldFile&) = delete;
-  HeldFile& operator=(const HeldFile&) = delete;
-  bool Holding() const { return thread_ != nullptr; }
-
- private:
-  static DWORD WINAPI Release(void* self) {
-    auto* held = static_cast<HeldFile*>(self);
-    Sleep(held->holdMs_);
-    CloseHandle(held->handle_);
-    return 0;
-  }
-  DWORD holdMs_;
-  HANDLE handle_ = INVALID_HANDLE_VALUE;
-  HANDLE thread_ = nullptr;
-};
 
 class UserFaults : public ::testing::Test {
  protected:
@@ -168,7 +109,7 @@ TEST_F(UserFaults, ConfigurationFromTheTrayMenuShowsTheDialogOnAMonitor) {
   ASSERT_TRUE(testfiles::WriteBytes(zdriver::RestoreListPath(),
                                     zdriver::RestoreListBytes({"[absent.exe]  Nowhere  300x200 @ 10,10"})));
   Zembrit z;
-  ASSERT_TRUE(StartSettled(z));
+  ASSERT_TRUE(z.StartSettled());
   ASSERT_FALSE(IsWindowVisible(z.Dialog()));
   const int beyond = GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN) + 500;
   ASSERT_TRUE(SetWindowPos(z.Dialog(), nullptr, beyond, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
@@ -210,10 +151,10 @@ TEST_F(UserFaults, ListHeldForAMomentAtAClickIsReadAndRestored) {
   ASSERT_TRUE(testfiles::WriteBytes(zdriver::RestoreListPath(),
                                     zdriver::RestoreListBytes({ComposeEntry("[heldfix.exe]  Alpha", saved)})));
   Zembrit z;
-  ASSERT_TRUE(StartSettled(z));
+  ASSERT_TRUE(z.StartSettled());
   const UINT iconId = static_cast<UINT>(GetWindowLongPtrW(z.Dialog(), GWLP_HINSTANCE));
   {
-    HeldFile held(zdriver::RestoreListPath(), kHoldMs);
+    testfiles::HeldFile held(zdriver::RestoreListPath(), kHoldMs);
     ASSERT_TRUE(held.Holding());
     ASSERT_TRUE(z.Send(kTrayMessage, iconId, WM_LBUTTONUP));
   }
@@ -235,7 +176,7 @@ TEST_F(UserFaults, HandOverBalloonCountsTheReloadedList) {
       zdriver::RestoreListPath(),
       zdriver::RestoreListBytes({zdriver::EntryFor("[savedfix.exe]  Alpha", saved.Window("Alpha"))})));
   Zembrit z;
-  ASSERT_TRUE(StartSettled(z));
+  ASSERT_TRUE(z.StartSettled());
   ASSERT_TRUE(z.Command(CMD_CONFIG));
   ASSERT_TRUE(fixture::WaitUntil([] { return ShownBalloonText().empty(); }, kWaitMs));
   ASSERT_EQ(AddWindowsOf(z, "addfix.exe"), 2);

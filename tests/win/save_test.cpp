@@ -24,38 +24,6 @@ const std::string kNew = ComposeRestoreListFile(1280, 800, {"[new.exe]  New  640
 constexpr DWORD kBriefHoldMs = 150;
 constexpr DWORD kLongHoldMs = 3000;
 
-// The target opened without sharing, the way a virus scanner holds a fresh file; another thread
-// lets it go after a while.
-class HeldFile {
- public:
-  HeldFile(const std::wstring& path, DWORD holdMs) : holdMs_(holdMs) {
-    handle_ = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                          nullptr);
-    if (handle_ != INVALID_HANDLE_VALUE) thread_ = CreateThread(nullptr, 0, Release, this, 0, nullptr);
-  }
-  ~HeldFile() {
-    if (!thread_) return;
-    WaitForSingleObject(thread_, INFINITE);
-    CloseHandle(thread_);
-  }
-  HeldFile(const HeldFile&) = delete;
-  HeldFile& operator=(const HeldFile&) = delete;
-
-  bool Holding() const { return thread_ != nullptr; }
-
- private:
-  static DWORD WINAPI Release(void* self) {
-    HeldFile* held = static_cast<HeldFile*>(self);
-    Sleep(held->holdMs_);
-    CloseHandle(held->handle_);
-    return 0;
-  }
-
-  DWORD holdMs_;
-  HANDLE handle_ = INVALID_HANDLE_VALUE;
-  HANDLE thread_ = nullptr;
-};
-
 class SaveTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -163,7 +131,7 @@ TEST_F(SaveTest, RefusedTargetKeepsTheOldListAndLeavesNothing) {
 // A target held for a moment is replaced once it is let go.
 TEST_F(SaveTest, HeldTargetIsWaitedForBriefly) {
   {
-    HeldFile held(Path("zembrit.cfg"), kBriefHoldMs);
+    testfiles::HeldFile held(Path("zembrit.cfg"), kBriefHoldMs);
     ASSERT_TRUE(held.Holding());
     EXPECT_TRUE(FileWriteReplacing(Target(), kNew));
   }
@@ -176,14 +144,14 @@ TEST_F(SaveTest, HeldTargetIsWaitedForBriefly) {
 TEST_F(SaveTest, HeldListIsWaitedForBrieflyByTheLoad) {
   ASSERT_TRUE(testfiles::WriteBytes(Path("zembrit.cfg"), kNew));
   {
-    HeldFile held(Path("zembrit.cfg"), kBriefHoldMs);
+    testfiles::HeldFile held(Path("zembrit.cfg"), kBriefHoldMs);
     ASSERT_TRUE(held.Holding());
     const RestoreListRead read = RestoreListFileLoad();
     EXPECT_EQ(read.outcome, RestoreListRead::Outcome::Read);
     EXPECT_EQ(read.file.entries, std::vector<std::string>{"[new.exe]  New  640x480 @ 10,20"});
   }
   {
-    HeldFile held(Path("zembrit.cfg"), kLongHoldMs);
+    testfiles::HeldFile held(Path("zembrit.cfg"), kLongHoldMs);
     ASSERT_TRUE(held.Holding());
     const RestoreListRead read = RestoreListFileLoad();
     EXPECT_EQ(read.outcome, RestoreListRead::Outcome::Unreadable);
