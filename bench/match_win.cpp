@@ -9,7 +9,7 @@
 #include "measure_win.h"
 #include "restore/entry.h"
 #include "restore/inventory.h"
-#include "restore/inventory_index.h"
+#include "restore/match.h"
 
 namespace {
 

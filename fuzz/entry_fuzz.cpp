@@ -1,6 +1,7 @@
 // Restore entries: parse, compose, placeability, matching against an inventory, the two cuts.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,7 +9,7 @@
 #include "fuzz/check.h"
 #include "restore/entry.h"
 #include "restore/inventory.h"
-#include "restore/inventory_index.h"
+#include "restore/match.h"
 #include "text/strings.h"
 
 namespace {
@@ -55,22 +56,30 @@ void CheckComposedEntry(const std::string& label, const Geometry& geometry) {
 }
 
 // The rounds over the lines themselves: a free line with the label as its own, else a free line
-// holding the label, else one holding its "[name]"; each line goes to one label at most.
-std::vector<uint32_t> ExpectedMatches(const std::vector<std::string>& labels, const std::vector<Line>& lines) {
+// holding the label, else one holding its "[name]", a main window's line before a secondary one's;
+// each line goes to one label at most.
+std::vector<uint32_t> ExpectedMatches(const std::vector<std::string>& labels, const std::vector<Line>& lines,
+                                      const std::vector<uint32_t>& secondary) {
   std::vector<uint32_t> handles(labels.size(), 0);
   std::vector<bool> done(labels.size()), taken(lines.size());
+  auto isSecondary = [&](const Line& line) {
+    return std::find(secondary.begin(), secondary.end(), line.handle) != secondary.end();
+  };
   for (int round = 0; round < 3; ++round) {
     for (size_t i = 0; i < labels.size(); ++i) {
       const std::string& label = labels[i];
       const size_t bracket = label.find(']');
       if (done[i] || bracket == std::string::npos) continue;
       const std::string search = round == 2 ? label.substr(0, bracket + 1) : label;
-      for (size_t k = 0; k < lines.size() && !done[i]; ++k) {
-        if (taken[k]) continue;
-        if (round == 0 ? ProgramLabel(lines[k].text) != label : lines[k].text.find(search) == std::string::npos)
-          continue;
-        taken[k] = done[i] = true;
-        handles[i] = lines[k].handle;
+      // The last round looks twice: main windows only, then any.
+      for (int look = round == 2 ? 0 : 1; look < 2 && !done[i]; ++look) {
+        for (size_t k = 0; k < lines.size() && !done[i]; ++k) {
+          if (taken[k] || (look == 0 && isSecondary(lines[k]))) continue;
+          if (round == 0 ? ProgramLabel(lines[k].text) != label : lines[k].text.find(search) == std::string::npos)
+            continue;
+          taken[k] = done[i] = true;
+          handles[i] = lines[k].handle;
+        }
       }
     }
   }
@@ -90,6 +99,7 @@ std::string ConsumeLabel(FuzzedDataProvider& input, const std::vector<Line>& lin
 void CheckMatch(FuzzedDataProvider& input) {
   std::vector<Line> lines;
   std::string inventory;
+  std::vector<uint32_t> secondary;
   const int count = input.ConsumeIntegralInRange(0, 8);
   for (int i = 0; i < count; ++i) {
     const uint32_t handle = input.ConsumeIntegral<uint32_t>();
@@ -98,18 +108,20 @@ void CheckMatch(FuzzedDataProvider& input) {
     const std::string line = InventoryLine(handle, exe, title);
     inventory += line;
     lines.push_back({handle, line.substr(0, line.size() - 1)});
+    // An owned window or a tool window.
+    if (input.ConsumeBool()) secondary.push_back(handle);
   }
   std::vector<std::string> labels(input.ConsumeIntegralInRange(1, 6));
   for (std::string& label : labels) label = ConsumeLabel(input, lines);
 
-  const std::vector<uint32_t> handles = MatchEntries(labels, inventory);
+  const std::vector<uint32_t> handles = MatchEntries(labels, inventory, secondary);
   // The pass matches through the index: it must answer exactly as the plain search does.
-  FUZZ_CHECK(InventoryIndex(inventory).MatchEntries(labels) == handles);
+  FUZZ_CHECK(InventoryIndex(inventory, secondary).MatchEntries(labels) == handles);
   FUZZ_CHECK(MatchEntry(labels[0], inventory) == MatchEntries({labels[0]}, inventory).front());
   bool tabs = false;
   for (const std::string& label : labels) tabs = tabs || label.find('\t') != std::string::npos;
   if (!tabs) {
-    FUZZ_CHECK(handles == ExpectedMatches(labels, lines));
+    FUZZ_CHECK(handles == ExpectedMatches(labels, lines, secondary));
   } else {
     for (uint32_t handle : handles) {
       bool known = handle == 0;

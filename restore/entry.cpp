@@ -1,8 +1,5 @@
 #include "restore/entry.h"
 
-#include <algorithm>
-
-#include "restore/inventory.h"
 #include "text/strings.h"
 
 std::string ComposeEntry(std::string_view label, const Geometry& geometry) {
@@ -63,52 +60,6 @@ ParsedEntry ParseEntry(std::string_view entry) {
 bool EntryIsPlaceable(const ParsedEntry& parsed) {
   return parsed.label.find(']') != std::string::npos && parsed.geometry.width > 0 &&
          parsed.geometry.height > 0;
-}
-
-PlainLines::PlainLines(std::string_view inventory) : text_(inventory) {
-  for (size_t start = 0; start < text_.size();) {
-    starts_.push_back(start);
-    const size_t tab = text_.find('\t', start);
-    if (tab == std::string_view::npos) break;
-    start = tab + 1;
-  }
-  taken_.assign(starts_.size(), false);
-}
-
-std::string_view PlainLines::Line(size_t line) const {
-  const std::string_view rest = text_.substr(starts_[line]);
-  return rest.substr(0, rest.find('\t'));
-}
-
-size_t PlainLines::FreeLineLabelled(std::string_view label) {
-  for (size_t line = 0; line < starts_.size(); ++line) {
-    if (!taken_[line] && ProgramLabelIn(Line(line)) == label) return line;
-  }
-  return kNoLine;
-}
-
-size_t PlainLines::FreeLineHolding(std::string_view text) {
-  for (size_t at = text_.find(text); at != std::string_view::npos;) {
-    const size_t line = static_cast<size_t>(std::upper_bound(starts_.begin(), starts_.end(), at) - starts_.begin()) - 1;
-    if (!taken_[line]) return line;
-    if (line + 1 == starts_.size()) break;
-    at = text_.find(text, starts_[line + 1]);
-  }
-  return kNoLine;
-}
-
-uint32_t PlainLines::Take(size_t line) {
-  taken_[line] = true;
-  return LineHandle(Line(line));
-}
-
-std::vector<uint32_t> MatchEntries(const std::vector<std::string>& labels, std::string_view inventory) {
-  PlainLines lines(inventory);
-  return MatchRounds(labels, lines);
-}
-
-uint32_t MatchEntry(std::string_view label, std::string_view inventory) {
-  return MatchEntries({std::string(label)}, inventory).front();
 }
 
 std::string EntryExeName(std::string_view entry) {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "restore/inventory_index.h"
 #include "restore/inventory_win.h"
+#include "restore/match_win.h"
 #include "restore/show_state_win.h"
 #include "restore/window_win.h"
 
@@ -44,28 +44,17 @@ void RestoreOneWindow(HWND window, const Geometry& geometry) {
 }
 
 RestoreReport RestorePass(const std::vector<std::string>& entries) {
-  // Only windows of the programs the entries name can match: no other window is asked anything.
-  const std::optional<std::vector<std::string>> programs = ProgramKeysOf(entries);
-  const InventoryIndex inventory(programs ? BuildInventoryOf(*programs) : BuildInventory());
-  RestoreReport report;
   // Every entry is matched before the first window is placed: each placing request sets the
   // window's program to work at once, and matching between the requests would compete with that
   // work on the same cores.
-  std::vector<std::string> labels;
-  std::vector<Geometry> geometries;
-  for (const std::string& entry : entries) {
-    ParsedEntry parsed = ParseEntry(entry);
-    // An entry that cannot name a program or has no size moves nothing: it counts as not found.
-    labels.push_back(EntryIsPlaceable(parsed) ? std::move(parsed.label) : std::string());
-    geometries.push_back(parsed.geometry);
-  }
-  const std::vector<uint32_t> handles = inventory.MatchEntries(labels);
+  const std::vector<uint32_t> handles = MatchWindows(entries);
+  RestoreReport report;
   std::vector<std::pair<uint32_t, Geometry>> placements;
   for (size_t i = 0; i < entries.size(); ++i) {
     if (handles[i] == 0) {
       ReportFailed(report, entries[i]);
     } else {
-      placements.emplace_back(handles[i], geometries[i]);
+      placements.emplace_back(handles[i], ParseEntry(entries[i]).geometry);
       ++report.restored;
     }
   }

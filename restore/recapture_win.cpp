@@ -30,14 +30,8 @@ std::string EntryForItem(const std::string& label, uint32_t handle) {
   return ComposeEntry(label, geometry);
 }
 
-Recaptured RecaptureEntry(const std::string& entry, uint32_t itemHandle, const std::string& inventory) {
-  const std::string label = EntryLabelPart(entry);
-  HWND window = HandleFromNumber(itemHandle);
-  // A stale handle is looked up again by the entry's label, like an entry loaded from the file.
-  if (!HandleStillNames(window, label)) {
-    window = HandleFromNumber(MatchEntry(ParseEntry(entry).label, inventory));
-  }
+std::string RecaptureEntry(const std::string& entry, uint32_t handle) {
   Geometry geometry;
-  if (!window || !CaptureGeometry(window, &geometry)) return Recaptured();
-  return Recaptured{ComposeEntry(label, geometry), HandleNumber(window)};
+  if (handle == 0 || !CaptureGeometry(HandleFromNumber(handle), &geometry)) return std::string();
+  return ComposeEntry(EntryLabelPart(entry), geometry);
 }

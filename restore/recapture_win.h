@@ -7,11 +7,6 @@
 // the window is gone, is by now another program's, or cannot be read.
 std::string EntryForItem(const std::string& label, uint32_t handle);
 
-struct Recaptured {
-  std::string entry;    // empty: nothing to write
-  uint32_t handle = 0;  // the window it was captured from
-};
-
-// An entry captured afresh under its own label: from the window its item handle names while that
-// window is still the labelled program's, else from the window the entry matches in the inventory.
-Recaptured RecaptureEntry(const std::string& entry, uint32_t itemHandle, const std::string& inventory);
+// The entry captured afresh under its own label from the window a restore pass gives it (see
+// MatchWindows); empty when there is no such window or it cannot be read.
+std::string RecaptureEntry(const std::string& entry, uint32_t handle);

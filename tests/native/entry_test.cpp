@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "restore/inventory.h"
-
 namespace {
 
 TEST(ComposeEntry, WorkedExamples) {
@@ -76,62 +74,6 @@ TEST(ParseEntry, MalformedEntriesNeverFailAndAreNotPlaceable) {
   EXPECT_EQ(ParseEntry("").label, "");
   EXPECT_TRUE(EntryIsPlaceable(ParseEntry("[a.exe]  T  1x1 @ -5,-5")));
   EXPECT_TRUE(EntryIsPlaceable(ParseEntry("[a.exe]  1x1 @ 0,0")));
-}
-
-std::string Inventory(std::initializer_list<std::string> lines) {
-  std::string inventory;
-  for (const std::string& line : lines) inventory += line + "\t";
-  return inventory;
-}
-
-TEST(MatchEntry, TakesItsOwnLabelElseTheFirstLineContainingIt) {
-  const std::string inventory = Inventory({
-      "100,[explorer.exe]  ",
-      "200,[editor.exe]  Report 2",
-      "300,[editor.exe]  Report 1",
-      "400,[notepad.exe]  Untitled 2",
-      "500,[notepad.exe]  Untitled ",
-  });
-  struct {
-    const char* label;
-    uint32_t handle;
-  } const cases[] = {
-      {"[editor.exe]  Report", 200},         // first in enumeration order wins
-      {"[editor.exe]  Report 1", 300},
-      {"[notepad.exe]  Untitled", 500},      // the window of exactly that label wins
-      {"[notepad.exe]  Untitled 2", 400},
-      {"[notepad.exe]  Untit", 400},         // a title that begins with the saved one matches
-      {"[notepad.exe]  Gone", 400},          // title changed: first window of the program
-      {"[explorer.exe]", 100},               // label of a window with an empty title
-      {"[paint.exe]  Foo", 0},               // program not running
-      {"[NOTEPAD.EXE]  Untitled", 0},        // names are compared case-sensitively
-      {"[notepad.exe]  untitled", 400},      // title differs in case only: falls back to the program
-      {"", 0},
-      {"notepad.exe", 0},                    // no "]": no search at all
-      {"Untitled", 0},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(MatchEntry(c.label, inventory), c.handle) << '"' << c.label << '"';
-  }
-}
-
-TEST(MatchEntry, ReturnsTheHandleOfTheLineHoldingTheMatch) {
-  // The match may sit anywhere in a line, even in another program's title; the handle is that line's.
-  // A line whose own label is the label comes first.
-  const std::string inventory = Inventory({
-      "11,[viewer.exe]  notes [a.exe]  Doc",
-      "22,[a.exe]  Doc",
-  });
-  EXPECT_EQ(MatchEntry("[a.exe]  Doc", inventory), 22u);
-  EXPECT_EQ(MatchEntry("[a.exe]  Do", inventory), 11u);
-  EXPECT_EQ(MatchEntry("[viewer.exe]  notes", inventory), 11u);
-  EXPECT_EQ(MatchEntry("[a.exe]  Doc", ""), 0u);
-  // Built from real inventory lines: the label of each line finds its own line.
-  std::string built;
-  built += InventoryLine(656172, "notepad.exe", "Untitled ");
-  built += InventoryLine(1180400, "calc.exe", "Calculator");
-  EXPECT_EQ(MatchEntry(ProgramLabel("1180400,[calc.exe]  Calculator"), built), 1180400u);
-  EXPECT_EQ(MatchEntry(ParseEntry("[notepad.exe]  Untitled  800x600 @ 10,20").label, built), 656172u);
 }
 
 TEST(EntryExeName, TakesTheBracketedNameAtTheStart) {

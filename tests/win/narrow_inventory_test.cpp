@@ -10,6 +10,7 @@
 #include "restore/entry.h"
 #include "restore/inventory.h"
 #include "restore/inventory_win.h"
+#include "restore/match.h"
 #include "restore/pass_win.h"
 
 namespace {

@@ -6,10 +6,12 @@
 #include "restore/entry.h"
 #include "restore/inventory.h"
 #include "restore/inventory_win.h"
+#include "restore/match_win.h"
 #include "restore/recapture_win.h"
 #include "storage/restore_list.h"
 #include "ui/configurator/ids.h"
 #include "ui/configurator/refresh_win.h"
+#include "ui/configurator/restore_list_win.h"
 #include "dialogs/dialog_win.h"
 #include "dialogs/lists_win.h"
 #include "win32/sounds_win.h"
@@ -66,14 +68,17 @@ void AddSelected(HWND dialog) {
 }
 
 void UpdateSelected(HWND dialog) {
-  const std::string inventory = BuildInventory();
+  // The whole list is matched as a click matches it, so each entry is read from the window the
+  // click would place for it, never from one another entry takes.
+  const std::vector<std::string> entries = RestoreListEntries(dialog);
+  const std::vector<uint32_t> handles = MatchWindows(entries);
   const ListRedrawPaused paused(dialog, IDC_RESTORE_LIST);
   for (const int p : ListSelectedItems(dialog, IDC_RESTORE_LIST)) {
-    const Recaptured recaptured = RecaptureEntry(ListGetText(dialog, IDC_RESTORE_LIST, p),
-                                                 ListGetData(dialog, IDC_RESTORE_LIST, p), inventory);
-    if (recaptured.entry.empty()) continue;
-    ListSetText(dialog, IDC_RESTORE_LIST, p, recaptured.entry);
-    ListSetData(dialog, IDC_RESTORE_LIST, p, recaptured.handle);
+    const size_t at = static_cast<size_t>(p - 1);
+    const std::string entry = RecaptureEntry(entries[at], handles[at]);
+    if (entry.empty()) continue;
+    ListSetText(dialog, IDC_RESTORE_LIST, p, entry);
+    ListSetData(dialog, IDC_RESTORE_LIST, p, handles[at]);
     ListSelect(dialog, IDC_RESTORE_LIST, p);
   }
   StateRefresh(dialog);

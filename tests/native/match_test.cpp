@@ -1,4 +1,4 @@
-#include "restore/inventory_index.h"
+#include "restore/match.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,56 @@ std::string Inventory(std::initializer_list<std::string> lines) {
   std::string inventory;
   for (const std::string& line : lines) inventory += line + "\t";
   return inventory;
+}
+
+TEST(MatchEntry, TakesItsOwnLabelElseTheFirstLineContainingIt) {
+  const std::string inventory = Inventory({
+      "100,[explorer.exe]  ",
+      "200,[editor.exe]  Report 2",
+      "300,[editor.exe]  Report 1",
+      "400,[notepad.exe]  Untitled 2",
+      "500,[notepad.exe]  Untitled ",
+  });
+  struct {
+    const char* label;
+    uint32_t handle;
+  } const cases[] = {
+      {"[editor.exe]  Report", 200},         // first in enumeration order wins
+      {"[editor.exe]  Report 1", 300},
+      {"[notepad.exe]  Untitled", 500},      // the window of exactly that label wins
+      {"[notepad.exe]  Untitled 2", 400},
+      {"[notepad.exe]  Untit", 400},         // a title that begins with the saved one matches
+      {"[notepad.exe]  Gone", 400},          // title changed: first window of the program
+      {"[explorer.exe]", 100},               // label of a window with an empty title
+      {"[paint.exe]  Foo", 0},               // program not running
+      {"[NOTEPAD.EXE]  Untitled", 0},        // names are compared case-sensitively
+      {"[notepad.exe]  untitled", 400},      // title differs in case only: falls back to the program
+      {"", 0},
+      {"notepad.exe", 0},                    // no "]": no search at all
+      {"Untitled", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MatchEntry(c.label, inventory), c.handle) << '"' << c.label << '"';
+  }
+}
+
+TEST(MatchEntry, ReturnsTheHandleOfTheLineHoldingTheMatch) {
+  // The match may sit anywhere in a line, even in another program's title; the handle is that line's.
+  // A line whose own label is the label comes first.
+  const std::string inventory = Inventory({
+      "11,[viewer.exe]  notes [a.exe]  Doc",
+      "22,[a.exe]  Doc",
+  });
+  EXPECT_EQ(MatchEntry("[a.exe]  Doc", inventory), 22u);
+  EXPECT_EQ(MatchEntry("[a.exe]  Do", inventory), 11u);
+  EXPECT_EQ(MatchEntry("[viewer.exe]  notes", inventory), 11u);
+  EXPECT_EQ(MatchEntry("[a.exe]  Doc", ""), 0u);
+  // Built from real inventory lines: the label of each line finds its own line.
+  std::string built;
+  built += InventoryLine(656172, "notepad.exe", "Untitled ");
+  built += InventoryLine(1180400, "calc.exe", "Calculator");
+  EXPECT_EQ(MatchEntry(ProgramLabel("1180400,[calc.exe]  Calculator"), built), 1180400u);
+  EXPECT_EQ(MatchEntry(ParseEntry("[notepad.exe]  Untitled  800x600 @ 10,20").label, built), 656172u);
 }
 
 struct MatchCase {
@@ -141,6 +191,47 @@ TEST(Matching, EveryLabelTakesAWindowOfItsOwnByIndexAndPlainSearch) {
   }
 }
 
+struct SecondaryCase {
+  const char* what;
+  std::string inventory;
+  std::vector<uint32_t> secondary;  // owned windows and tool windows
+  std::vector<std::string> labels;
+  std::vector<uint32_t> handles;
+};
+
+TEST(Matching, TheProgramsMainWindowBeforeItsPalettesByIndexAndPlainSearch) {
+  const SecondaryCase cases[] = {
+      {"a renamed main window, a palette listed first",
+       Inventory({"1,[ed.exe]  Palette", "2,[ed.exe]  Renamed"}), {1},
+       {"[ed.exe]  Doc"}, {2}},
+      {"only palettes: the first of them",
+       Inventory({"1,[ed.exe]  Palette", "2,[ed.exe]  Tools"}), {1, 2},
+       {"[ed.exe]  Doc"}, {1}},
+      {"main windows first, then the palettes, in the list's order",
+       Inventory({"1,[ed.exe]  Palette", "2,[ed.exe]  A 2", "3,[ed.exe]  B 2"}), {1},
+       {"[ed.exe]  A", "[ed.exe]  X", "[ed.exe]  Y", "[ed.exe]  Z"}, {2, 3, 1, 0}},
+      {"the main window taken by its own label leaves the palette to the fallback",
+       Inventory({"1,[ed.exe]  Palette", "2,[ed.exe]  Doc"}), {1},
+       {"[ed.exe]  Gone", "[ed.exe]  Doc"}, {1, 2}},
+      {"a palette's own title, whole or grown, still takes the palette",
+       Inventory({"1,[ed.exe]  Palette 2", "2,[ed.exe]  Palette", "3,[ed.exe]  Doc"}), {1, 2},
+       {"[ed.exe]  Palette", "[ed.exe]  Palette"}, {2, 1}},
+      {"another program's palettes change nothing",
+       Inventory({"1,[ed.exe]  Palette", "2,[other.exe]  Renamed", "3,[ed.exe]  Renamed"}), {1, 2},
+       {"[ed.exe]  Doc", "[other.exe]  Doc"}, {3, 2}},
+      {"hand-edited labels, searched the plain way, prefer main windows too",
+       Inventory({"1,[ed.exe]  Palette", "2,[ed.exe]  Renamed"}), {1},
+       {"ed.exe]  Doc"}, {2}},
+      {"a handle listed as secondary that no line has",
+       Inventory({"1,[ed.exe]  Palette", "2,[ed.exe]  Renamed"}), {7},
+       {"[ed.exe]  Doc"}, {1}},
+  };
+  for (const SecondaryCase& c : cases) {
+    EXPECT_EQ(MatchEntries(c.labels, c.inventory, c.secondary), c.handles) << c.what;
+    EXPECT_EQ(InventoryIndex(c.inventory, c.secondary).MatchEntries(c.labels), c.handles) << c.what;
+  }
+}
+
 // Short texts from the characters that matter, where lines share programs, titles and brackets far
 // more often than in any real inventory.
 TEST(Matching, IndexAnswersAsThePlainSearchForRandomTexts) {
@@ -152,8 +243,15 @@ TEST(Matching, IndexAnswersAsThePlainSearchForRandomTexts) {
     for (char& c : out) c = alphabet[number(alphabet.size() - 1)];
     return out;
   };
+  // Every other text in lines that start with one of a few handles, so that main and secondary
+  // windows' lines lie side by side.
+  auto lines = [&] {
+    std::string out;
+    for (size_t n = number(5); n > 0; --n) out += std::string(1, "0123"[number(3)]) + "," + text(10) + "\t";
+    return out;
+  };
   for (int round = 0; round < 4000; ++round) {
-    const std::string inventory = text(48);
+    const std::string inventory = round % 2 ? lines() : text(48);
     std::vector<std::string> labels(1 + number(5));
     for (std::string& label : labels) {
       switch (number(2)) {
@@ -170,8 +268,12 @@ TEST(Matching, IndexAnswersAsThePlainSearchForRandomTexts) {
         default: label = "[" + text(8);
       }
     }
-    ASSERT_EQ(InventoryIndex(inventory).MatchEntries(labels), MatchEntries(labels, inventory))
-        << '"' << inventory << '"' << ::testing::PrintToString(labels);
+    // Some rounds without secondary windows at all.
+    std::vector<uint32_t> secondary;
+    for (const uint32_t handle : {0u, 1u, 2u, 3u})
+      if (number(2) == 0) secondary.push_back(handle);
+    ASSERT_EQ(InventoryIndex(inventory, secondary).MatchEntries(labels), MatchEntries(labels, inventory, secondary))
+        << '"' << inventory << '"' << ::testing::PrintToString(labels) << ::testing::PrintToString(secondary);
   }
 }
 
