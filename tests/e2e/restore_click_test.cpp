@@ -1,11 +1,13 @@
 // The real zembrit.exe putting windows back on a click of its icon, where windows of one program
-// have titles that begin one another, or are maximised; and Add of its configurator beside entries
-// whose titles begin with the new one.
+// have titles that begin one another, are maximised, or are palettes beside the main window; and
+// Add and Update of its configurator beside entries that claim other windows of the program.
 #include <windows.h>
 #include <shellapi.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -158,6 +160,122 @@ TEST_F(RestoreClick, AddKeepsAnEntryWhoseTitleBeginsWithTheNewLabel) {
   EXPECT_EQ(zembrit.ListTexts(IDC_RESTORE_LIST),
             (std::vector<std::string>{Entry("Report", Geometry{60, 70, 300, 200}), Entry("Report 2", report2)}));
   EXPECT_EQ(zembrit.ExitConfirmed(), 0u);
+}
+
+// The window an item of a list of the configurator names, as Add and Update recorded it.
+uint32_t ItemHandle(Zembrit& zembrit, int id, int n) {
+  return static_cast<uint32_t>(SendMessageW(zembrit.Control(id), LB_GETITEMDATA, n - 1, 0));
+}
+
+struct UpdateCase {
+  const char* what;
+  std::vector<fixture::WindowSpec> windows;  // shown in this order: the last lies on top
+  std::map<std::string, std::string> renamed;  // a window's title, renamed after the list was saved
+  std::vector<std::string> titles;             // of the saved entries, sorted as the list sorts them
+  std::vector<int> selected;                   // entry numbers, from 1
+  // By entry title: the (renamed) title of the window Update reads it from; an entry not named
+  // stays as it was saved.
+  std::map<std::string, std::string> readFrom;
+};
+
+TEST_F(RestoreClick, UpdateReadsEachEntryFromTheWindowAClickWouldPlace) {
+  const Geometry saved{5, 5, 111, 99};
+  const UpdateCase cases[] = {
+      {"both windows renamed, both entries selected",
+       {{"normal", Rect(600, 400, 250, 150), "Beta"}, {"normal", Rect(650, 450, 260, 160), "Alpha"}},
+       {{"Alpha", "Gamma"}, {"Beta", "Delta"}},
+       {"Alpha", "Beta"},
+       {1, 2},
+       {{"Alpha", "Gamma"}, {"Beta", "Delta"}}},
+      {"one renamed and selected, the other entry's window on top",
+       {{"normal", Rect(600, 400, 250, 150), "Alpha"}, {"normal", Rect(650, 450, 260, 160), "Beta"}},
+       {{"Alpha", "Gamma"}},
+       {"Alpha", "Beta"},
+       {1},
+       {{"Alpha", "Gamma"}}},
+      {"more entries than windows: the one left over stays as it was",
+       {{"normal", Rect(600, 400, 250, 150), "Alpha"}, {"normal", Rect(650, 450, 260, 160), "Beta"}},
+       {},
+       {"Alpha", "Beta", "Gone"},
+       {1, 2, 3},
+       {{"Alpha", "Alpha"}, {"Beta", "Beta"}}},
+  };
+  for (const UpdateCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    fixture::Process program;
+    ASSERT_TRUE(program.Start(fixture::WidenAnsi(kProgram), c.windows));
+    std::vector<std::string> entries;
+    for (const std::string& title : c.titles) entries.push_back(Entry(title, saved));
+    Zembrit zembrit;
+    StartAgentWith(zembrit, entries);
+    for (const auto& rename : c.renamed) {
+      const HWND window = program.Window(rename.first);
+      ASSERT_TRUE(SetWindowTextA(window, rename.second.c_str()));
+    }
+    for (const int n : c.selected) ASSERT_TRUE(zembrit.Select(IDC_RESTORE_LIST, n));
+    ASSERT_TRUE(zembrit.Command(IDC_UPDATE));
+
+    const std::vector<std::string> texts = zembrit.ListTexts(IDC_RESTORE_LIST);
+    ASSERT_EQ(texts.size(), c.titles.size());
+    for (size_t i = 0; i < c.titles.size(); ++i) {
+      SCOPED_TRACE(c.titles[i]);
+      const int n = static_cast<int>(i) + 1;
+      const auto from = c.readFrom.find(c.titles[i]);
+      if (from == c.readFrom.end()) {
+        EXPECT_EQ(texts[i], entries[i]);
+        EXPECT_EQ(ItemHandle(zembrit, IDC_RESTORE_LIST, n), 0u);
+      } else {
+        const HWND window = program.Window(from->second);
+        EXPECT_EQ(texts[i], Entry(c.titles[i], fixture::WindowGeometry(window)));
+        EXPECT_EQ(ItemHandle(zembrit, IDC_RESTORE_LIST, n), static_cast<uint32_t>(reinterpret_cast<uintptr_t>(window)));
+      }
+      EXPECT_EQ(zembrit.Selected(IDC_RESTORE_LIST, n),
+                std::find(c.selected.begin(), c.selected.end(), n) != c.selected.end());
+    }
+    EXPECT_EQ(zembrit.ExitConfirmed(), 0u);
+  }
+}
+
+struct PaletteCase {
+  const char* kind;
+  std::vector<fixture::WindowSpec> windows;  // the main window "Renamed" and, on top, the palette
+  std::string palette;                        // the palette's title
+};
+
+// The entry's title is gone from the program's windows, so the click and Update fall back to the
+// program's windows, the palette listed first.
+TEST_F(RestoreClick, TheProgramsMainWindowBeforeItsPalette) {
+  const Geometry saved{150, 120, 600, 400}, moved{40, 30, 500, 350};
+  const RECT main = Rect(300, 250, 420, 300);
+  const PaletteCase cases[] = {
+      {"a tool window", {{"normal", main, "Renamed"}, {"tool", Rect(20, 500, 180, 140), "Palette"}}, "Palette"},
+      {"an owned window", {{"ownedwin", main, "Renamed"}}, "Owned of Renamed"},
+  };
+  for (const PaletteCase& c : cases) {
+    SCOPED_TRACE(c.kind);
+    fixture::Process program;
+    ASSERT_TRUE(program.Start(fixture::WidenAnsi(kProgram), c.windows));
+    const HWND window = program.Window("Renamed");
+    const HWND palette = program.Window(c.palette);
+    ASSERT_NE(palette, nullptr);
+    ASSERT_EQ(program.VisibleWindows().front(), palette) << "the palette lies on top";
+    const Geometry paletteBefore = fixture::WindowGeometry(palette);
+    Zembrit zembrit;
+    StartAgentWith(zembrit, {Entry("Doc", saved)});
+
+    ASSERT_TRUE(ClickIcon(zembrit));
+    Settle(window);
+    Settle(palette);
+    EXPECT_EQ(fixture::WindowGeometry(window), saved) << "the click";
+    EXPECT_EQ(fixture::WindowGeometry(palette), paletteBefore) << "the click";
+
+    SetWindowPos(window, nullptr, moved.left, moved.top, moved.width, moved.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    Settle(window);
+    ASSERT_TRUE(zembrit.Select(IDC_RESTORE_LIST, 1));
+    ASSERT_TRUE(zembrit.Command(IDC_UPDATE));
+    EXPECT_EQ(zembrit.ListTexts(IDC_RESTORE_LIST), std::vector<std::string>{Entry("Doc", moved)}) << "Update";
+    EXPECT_EQ(zembrit.ExitConfirmed(), 0u);
+  }
 }
 
 }  // namespace
