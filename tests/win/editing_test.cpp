@@ -355,8 +355,7 @@ TEST_F(Editing, LoadThatFindsNoFileShowsTheKeptListAsNotSaved) {
   WriteRestoreList({"[a.exe]  A  300x200 @ 5,5"});
   Build();
   ASSERT_FALSE(RestoreListLoad(dialog()));
-  const std::vector<unsigned char> green = ResourcePixels(L"VER");
-  ASSERT_EQ(Pixels(static_cast<HBITMAP>(LightImage())), green);
+  ASSERT_TRUE(Pixels(static_cast<HBITMAP>(LightImage())) == ResourcePixels(L"VER")) << "green once loaded";
   ASSERT_FALSE(Visible(IDC_UNSAVED));
 
   ASSERT_TRUE(DeleteFileW(WidenPath(RestoreListPath()).c_str()));
@@ -366,7 +365,7 @@ TEST_F(Editing, LoadThatFindsNoFileShowsTheKeptListAsNotSaved) {
   EXPECT_TRUE(Enabled(IDC_SAVE));
   EXPECT_EQ(TextOf(dialog(), IDC_SAVE), "Save 1 window size and position");
   EXPECT_EQ(LightTip().rfind("zembrit not ready", 0), 0u) << LightTip();
-  EXPECT_EQ(Pixels(static_cast<HBITMAP>(LightImage())), ResourcePixels(L"RUJ"));
+  EXPECT_TRUE(Pixels(static_cast<HBITMAP>(LightImage())) == ResourcePixels(L"RUJ")) << "the red bitmap";
 }
 
 TEST_F(Editing, AddStopsWhereTheLoadStopsWithTheFallingBeeps) {
