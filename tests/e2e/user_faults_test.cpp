@@ -291,8 +291,9 @@ TEST_F(UserFaults, HandOverBalloonCountsTheReloadedList) {
 
 // ---------------------------------------------------------------------------------------------
 // The same with real monitors: steps of monitors_dialog.sh, each in a Wine session of its own on a
-// wide X screen with two monitors (the second left of the primary, at negative coordinates) or
-// with the primary alone. The position file carries the place from one step to the next.
+// large X screen with two monitors (the second left of or above the primary, at negative
+// coordinates) or with the primary alone. The position file carries the place from one step to the
+// next.
 
 struct MonitorsFound {
   std::vector<RECT> all;
@@ -318,6 +319,12 @@ const RECT* LeftMonitor(const std::vector<RECT>& monitors) {
   return nullptr;
 }
 
+const RECT* UpperMonitor(const std::vector<RECT>& monitors) {
+  for (const RECT& m : monitors)
+    if (m.bottom <= 0) return &m;
+  return nullptr;
+}
+
 TEST(DialogAcrossMonitors, DISABLED_ClosedOnTheLeftMonitor) {
   testfiles::RemoveTree(testfiles::StorageFolder());
   const std::vector<RECT> monitors = Monitors();
@@ -336,7 +343,28 @@ TEST(DialogAcrossMonitors, DISABLED_ClosedOnTheLeftMonitor) {
   EXPECT_EQ(testfiles::ReadBytes(PositionPath()), NumberLine(place.x) + NumberLine(place.y));
 }
 
-TEST(DialogAcrossMonitors, DISABLED_CentredWithTheLeftMonitorGone) {
+// The caption bar on the monitor above the primary, the rest of the dialog on the primary.
+TEST(DialogAcrossMonitors, DISABLED_ClosedAcrossTheUpperMonitorsEdge) {
+  testfiles::RemoveTree(testfiles::StorageFolder());
+  const std::vector<RECT> monitors = Monitors();
+  ASSERT_EQ(monitors.size(), 2u) << "the step needs two monitors";
+  const RECT* upper = UpperMonitor(monitors);
+  ASSERT_NE(upper, nullptr) << "the second monitor is above the primary";
+  const POINT place{upper->left + 100, upper->bottom - 100};
+
+  Zembrit z;
+  ASSERT_TRUE(StartShown(z));
+  ASSERT_TRUE(SetWindowPos(z.Dialog(), nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER));
+  ASSERT_TRUE(fixture::Synchronise(z.Dialog()));
+  ASSERT_GT(fixture::WindowRect(z.Dialog()).bottom, 0) << "the dialog's lower part is on the primary";
+  z.SysCommand(SC_CLOSE);
+  EXPECT_EQ(z.WaitExit(kWaitMs), 0u) << "closed without a list, the program ends";
+  EXPECT_EQ(testfiles::ReadBytes(PositionPath()), NumberLine(place.x) + NumberLine(place.y));
+}
+
+// With the monitor the dialog was closed on gone (the one left of the primary, or the one above
+// that held its caption bar), the dialog opens centred.
+TEST(DialogAcrossMonitors, DISABLED_CentredWithThatMonitorGone) {
   ASSERT_EQ(Monitors().size(), 1u) << "the step needs the primary monitor alone";
   const std::string remembered = testfiles::ReadBytes(PositionPath());
   ASSERT_FALSE(remembered.empty());
