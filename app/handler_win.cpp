@@ -20,12 +20,17 @@ void OnLanguage(HWND dialog, bool french) {
 
 int32_t OnCommand(HWND dialog, unsigned id) {
   switch (id) {
-    case CMD_CONFIG: return TrayShowConfigurator(dialog);
+    case CMD_CONFIG: ConfiguratorOnReturn(dialog); return TrayShowConfigurator(dialog);
     case CMD_EXIT: TrayExitConfirmation(dialog); return 0;
     case CMD_ENGLISH: OnLanguage(dialog, false); return 0;
     case CMD_FRENCH: OnLanguage(dialog, true); return 0;
     default: return ConfiguratorOnCommand(dialog, id);
   }
+}
+
+int32_t OnSystemCommand(HWND dialog, WPARAM command) {
+  ConfiguratorOnSystemCommand(dialog);
+  return TrayOnSystemCommand(dialog, command);
 }
 
 void OnDestroy() {
@@ -41,7 +46,7 @@ int32_t ProgramHandler(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_SETCURSOR: return ConfiguratorOnSetCursor(dialog, reinterpret_cast<HWND>(wParam));
     case kTrayMessage: TrayOnIconMessage(dialog, LOWORD(lParam)); return 0;
     case WM_COMMAND: return OnCommand(dialog, LOWORD(wParam));
-    case WM_SYSCOMMAND: return TrayOnSystemCommand(dialog, wParam);
+    case WM_SYSCOMMAND: return OnSystemCommand(dialog, wParam);
     case WM_DESTROY: OnDestroy(); return 0;
     default: break;
   }

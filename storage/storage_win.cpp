@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "storage/lines.h"
 #include "storage/paths.h"
 #include "text/strings.h"
 #include "win32/holders_win.h"
-#include "win32/monitor_win.h"
 #include "win32/wide_win.h"
 
 namespace {
@@ -186,27 +186,20 @@ std::string PositionFilePath() { return DerivedPath(g_restoreListPath, ".ini"); 
 
 std::string LanguageMarkerPath() { return DerivedPath(g_restoreListPath, ".fr"); }
 
-void PositionSave(HWND dialog) {
-  // A minimised window sits far off-screen; keep the last real position instead.
-  if (IsIconic(dialog)) return;
-  RECT rect;
-  if (!GetWindowRect(dialog, &rect)) return;
-  FileWriteReplacing(PositionFilePath(), NumberLine(rect.left) + NumberLine(rect.top),
-                     Durability::Cached);
+void PositionSave(POINT topLeft) {
+  FileWriteReplacing(PositionFilePath(), NumberLine(topLeft.x) + NumberLine(topLeft.y), Durability::Cached);
 }
 
-void PositionLoad(HWND dialog) {
+std::optional<POINT> PositionLoad() {
   const std::string path = PositionFilePath();
-  if (!FileExists(path)) return;
+  if (!FileExists(path)) return std::nullopt;
   std::string bytes;
   FileRead(path, &bytes);  // unreadable: both coordinates read as 0
   LineReader lines(bytes);
-  const int32_t x = lines.NextNumber();
-  const int32_t y = lines.NextNumber();
-  // The place was remembered on a monitor that is gone: there the dialog would show nowhere. It
-  // stays centred, and the file keeps the place for when the monitor is back.
-  if (!WindowOnAMonitorAt(dialog, x, y)) return;
-  SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  POINT topLeft{};
+  topLeft.x = lines.NextNumber();
+  topLeft.y = lines.NextNumber();
+  return topLeft;
 }
 
 bool FrenchInForce() { return FileExists(LanguageMarkerPath()); }

@@ -2,6 +2,7 @@
 // The storage folder, the position file and the language marker; file reading and safe writing.
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 // Local application data + "\" + executable base name; creates the folder (one level).
@@ -34,8 +35,11 @@ void StorageFolderRecreate();
 std::string PositionFilePath();
 std::string LanguageMarkerPath();
 
-void PositionSave(HWND dialog);
-void PositionLoad(HWND dialog);
+// The dialog's remembered top-left corner, in screen pixels: written as two number lines, read
+// back; nothing when the position file does not exist. Where the dialog goes is the configurator's
+// to decide.
+void PositionSave(POINT topLeft);
+std::optional<POINT> PositionLoad();
 // The texts are French exactly while the language marker exists.
 bool FrenchInForce();
 void LanguageSelectFrench();

@@ -2,6 +2,7 @@
 // Where windows can be seen: the monitors present now.
 #include <windows.h>
 
-// Whether the window, moved to (x, y) with its size kept, would lie at least partly on a present
-// monitor.
-bool WindowOnAMonitorAt(HWND window, int x, int y);
+// Whether the window, moved to (x, y) with its size kept, would show its caption bar where a mouse
+// can take it: one present monitor holds the bar's whole height along at least part of its width.
+// A window without a caption bar is asked the same of its whole rectangle.
+bool CaptionOnAMonitorAt(HWND window, int x, int y);

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The dialog's remembered place across real monitor changes: closed on a monitor left of the primary,
 # started again with that monitor gone (it must open centred, the position file kept), then with the
-# monitor back (it opens there again). Each step is a disabled test of e2e_tests.exe, run in a Wine
-# session of its own on a wide private X screen, whose monitors tests/tools/set-monitors.py defines
-# between the sessions. Wine reads the monitors when its session starts, from the X server's
+# monitor back (it opens there again); and closed with its caption bar on a monitor above the
+# primary and its lower part on the primary, then started with the upper monitor gone (centred:
+# the caption would be out of reach). Each step is a disabled test of e2e_tests.exe, run in a Wine
+# session of its own on a large private X screen, whose monitors tests/tools/set-monitors.py
+# defines between the sessions. Wine reads the monitors when its session starts, from the X server's
 # Xinerama answer (UseXRandR=N), so the steps use a prefix of their own beside the build tree, made
 # afresh for every run.
 #   monitors_dialog.sh E2E_TESTS_EXE
@@ -12,10 +14,13 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$here/scripts/lib/wine.sh"
 exe=$1
 export WINEPREFIX="$(cd "$(dirname "$exe")" && pwd)/wineprefix-monitors"
-screen=2304x1024x24
+screen=2304x1792x24
 # The primary on the right part of the screen, the other monitor left of it: negative coordinates.
 both=("P:1280x1024+1024+0:primary:out" "L:1024x768+0+0")
 primary=("P:1280x1024+1024+0:primary:out")
+# The primary on the lower part, the other monitor above it.
+stacked=("P:1280x1024+0+768:primary:out" "U:1024x768+0+0")
+lower=("P:1280x1024+0+768:primary:out")
 
 xvfb_pid=""
 monitors_pid=""
@@ -92,5 +97,7 @@ step() {
 }
 
 step ClosedOnTheLeftMonitor "${both[@]}" &&
-  step CentredWithTheLeftMonitorGone "${primary[@]}" &&
-  step BackOnTheLeftMonitor "${both[@]}"
+  step CentredWithThatMonitorGone "${primary[@]}" &&
+  step BackOnTheLeftMonitor "${both[@]}" &&
+  step ClosedAcrossTheUpperMonitorsEdge "${stacked[@]}" &&
+  step CentredWithThatMonitorGone "${lower[@]}"

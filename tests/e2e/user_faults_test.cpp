@@ -1,6 +1,7 @@
-// The real zembrit.exe where users met faults: a remembered dialog place on a monitor that is gone,
-// a storage folder deleted under the running program, a list another program holds for a moment
-// at a click, and the hand-over balloon after unsaved edits.
+// The real zembrit.exe where users met faults: a remembered dialog place on a monitor that is gone
+// or with its caption out of reach, the place written as the dialog hands over, a storage folder or
+// a list file deleted under the running program, a list another program holds for a moment at a
+// click, and the hand-over balloon after unsaved edits.
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
@@ -33,6 +34,14 @@ POINT TopLeft(HWND window) {
 
 // Started, and its dialog shown: the program has no restore list saved yet.
 bool StartShown(Zembrit& z) { return z.StartSettled() && z.DialogVisible(); }
+
+// Configuration from the tray menu, and the dialog shown.
+bool ShowFromTheTrayMenu(Zembrit& z) {
+  return z.Command(CMD_CONFIG) && fixture::WaitUntil([&] { return z.DialogVisible(); }, kWaitMs);
+}
+
+// An entry of a program that never runs: a list the agent starts with and nothing moves by.
+constexpr char kAbsentEntry[] = "[absent.exe]  Nowhere  300x200 @ 10,10";
 
 // Where the dialog opens when it remembers no place. Ended without a system command, so that no
 // position file is written on the way.
@@ -69,13 +78,15 @@ class UserFaults : public ::testing::Test {
   void TearDown() override { testfiles::RemoveTree(testfiles::StorageFolder()); }
 };
 
-// A place off every monitor (the screen here is one monitor at the origin) opens the dialog
-// centred, and the file keeps the place; a place even partly on the monitor is kept.
+// A place where the dialog's caption bar lies on no monitor (the screen here is one monitor at the
+// origin) opens the dialog centred, and the file keeps the place; a place that leaves the whole
+// caption bar's height on the monitor is kept, even with most of the dialog off it.
 TEST_F(UserFaults, DialogRememberedOffEveryMonitorOpensCentredAndTheFileKeepsThePlace) {
   const POINT centred = CentredPlace();
   ASSERT_GE(centred.x, 0);
   const int right = GetSystemMetrics(SM_CXVIRTUALSCREEN);
   const int bottom = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+  const int caption = GetSystemMetrics(SM_CYCAPTION);
   const struct {
     const char* name;
     POINT remembered;
@@ -84,8 +95,12 @@ TEST_F(UserFaults, DialogRememberedOffEveryMonitorOpensCentredAndTheFileKeepsThe
       {"beyond the right edge", {right + 200, 100}, false},
       {"left of the screen", {-3000, 40}, false},
       {"below the screen", {100, bottom + 50}, false},
+      {"above the screen, only its bottom on the monitor", {100, -250}, false},
+      {"its caption bar cut by the top edge", {100, -caption / 2}, false},
       {"its corner on the monitor", {right - 30, bottom - 30}, true},
       {"partly left of the screen", {-8, 30}, true},
+      {"at the top edge", {100, 0}, true},
+      {"only its caption bar above the bottom edge", {100, bottom - 2 * caption}, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -102,26 +117,110 @@ TEST_F(UserFaults, DialogRememberedOffEveryMonitorOpensCentredAndTheFileKeepsThe
   }
 }
 
-// The agent's hidden dialog left on a monitor that has gone: Configuration shows it where it can
-// be seen.
+// The agent's hidden dialog left where its caption bar lies on no monitor (its monitor has gone):
+// Configuration shows it centred, where it can be taken.
 TEST_F(UserFaults, ConfigurationFromTheTrayMenuShowsTheDialogOnAMonitor) {
   const POINT centred = CentredPlace();
-  ASSERT_TRUE(testfiles::WriteBytes(zdriver::RestoreListPath(),
-                                    zdriver::RestoreListBytes({"[absent.exe]  Nowhere  300x200 @ 10,10"})));
-  Zembrit z;
-  ASSERT_TRUE(z.StartSettled());
-  ASSERT_FALSE(IsWindowVisible(z.Dialog()));
   const int beyond = GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN) + 500;
-  ASSERT_TRUE(SetWindowPos(z.Dialog(), nullptr, beyond, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
-  ASSERT_TRUE(fixture::Synchronise(z.Dialog()));
+  const struct {
+    const char* name;
+    POINT left;
+  } cases[] = {
+      {"beyond the right edge", {beyond, 60}},
+      {"above the screen, only its bottom on the monitor", {100, -250}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testfiles::RemoveTree(testfiles::StorageFolder());
+    ASSERT_TRUE(testfiles::WriteBytes(zdriver::RestoreListPath(), zdriver::RestoreListBytes({kAbsentEntry})));
+    Zembrit z;
+    ASSERT_TRUE(z.StartSettled());
+    ASSERT_FALSE(z.DialogVisible());
+    ASSERT_TRUE(SetWindowPos(z.Dialog(), nullptr, c.left.x, c.left.y, 0, 0,
+                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
+    ASSERT_TRUE(fixture::Synchronise(z.Dialog()));
 
-  ASSERT_TRUE(z.Command(CMD_CONFIG));
-  ASSERT_TRUE(fixture::WaitUntil([&] { return IsWindowVisible(z.Dialog()) != FALSE; }, kWaitMs));
-  const POINT at = TopLeft(z.Dialog());
-  EXPECT_EQ(at.x, centred.x);
-  EXPECT_EQ(at.y, centred.y);
-  EXPECT_TRUE(OnAMonitor(fixture::WindowRect(z.Dialog())));
-  EXPECT_EQ(z.ExitConfirmed(), 0u);
+    ASSERT_TRUE(ShowFromTheTrayMenu(z));
+    const POINT at = TopLeft(z.Dialog());
+    EXPECT_EQ(at.x, centred.x);
+    EXPECT_EQ(at.y, centred.y);
+    EXPECT_TRUE(OnAMonitor(fixture::WindowRect(z.Dialog())));
+    EXPECT_EQ(z.ExitConfirmed(), 0u);
+  }
+}
+
+// The user moves the dialog, then minimises or closes it into the agent: the place is written as
+// it hands over, so Configuration and the next run both show the dialog where the user left it.
+TEST_F(UserFaults, DialogMovedThenHandedOverComesBackThereAndInTheNextRun) {
+  const POINT centred = CentredPlace();
+  const POINT moved{centred.x - 60, centred.y + 40};
+  const struct {
+    const char* name;
+    WPARAM command;
+  } cases[] = {
+      {"minimised", SC_MINIMIZE},
+      {"closed", SC_CLOSE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testfiles::RemoveTree(testfiles::StorageFolder());
+    ASSERT_TRUE(testfiles::WriteBytes(zdriver::RestoreListPath(), zdriver::RestoreListBytes({kAbsentEntry})));
+    {
+      Zembrit z;
+      ASSERT_TRUE(z.StartSettled());
+      ASSERT_TRUE(ShowFromTheTrayMenu(z));
+      ASSERT_TRUE(SetWindowPos(z.Dialog(), nullptr, moved.x, moved.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER));
+      ASSERT_TRUE(fixture::Synchronise(z.Dialog()));
+      ASSERT_TRUE(z.SysCommand(c.command));
+      ASSERT_FALSE(z.DialogVisible()) << "handed over to the agent";
+
+      ASSERT_TRUE(ShowFromTheTrayMenu(z));
+      EXPECT_EQ(TopLeft(z.Dialog()).x, moved.x);
+      EXPECT_EQ(TopLeft(z.Dialog()).y, moved.y);
+      EXPECT_EQ(z.ExitConfirmed(), 0u);
+    }
+    Zembrit again;
+    ASSERT_TRUE(again.StartSettled());
+    ASSERT_TRUE(ShowFromTheTrayMenu(again));
+    EXPECT_EQ(TopLeft(again.Dialog()).x, moved.x);
+    EXPECT_EQ(TopLeft(again.Dialog()).y, moved.y);
+    EXPECT_EQ(again.ExitConfirmed(), 0u);
+  }
+}
+
+// The list file deleted while the agent runs: list 1008 still holds the entry, on no disk. A click
+// restores from it as before; Configuration then shows a change not saved, and Save writes the
+// list again.
+TEST_F(UserFaults, ListWhoseFileIsGoneShowsAsNotSavedAndSavesAgain) {
+  const struct {
+    const char* name;
+    bool clicked;
+  } cases[] = {
+      {"after a click on the icon", true},
+      {"straight from the tray menu", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testfiles::RemoveTree(testfiles::StorageFolder());
+    const std::string list = zdriver::RestoreListBytes({kAbsentEntry});
+    ASSERT_TRUE(testfiles::WriteBytes(zdriver::RestoreListPath(), list));
+    Zembrit z;
+    ASSERT_TRUE(z.StartSettled());
+    ASSERT_FALSE(z.DialogVisible());
+    ASSERT_TRUE(DeleteFileW(zdriver::RestoreListPath().c_str()));
+    if (c.clicked) ASSERT_TRUE(z.Tray(WM_LBUTTONUP));
+
+    ASSERT_TRUE(ShowFromTheTrayMenu(z));
+    EXPECT_EQ(z.ListTexts(IDC_RESTORE_LIST), std::vector<std::string>{kAbsentEntry});
+    EXPECT_TRUE(z.Visible(IDC_UNSAVED));
+    EXPECT_TRUE(z.Enabled(IDC_SAVE));
+
+    ASSERT_TRUE(z.Command(IDC_SAVE));
+    EXPECT_EQ(testfiles::ReadBytes(zdriver::RestoreListPath()), list);
+    EXPECT_FALSE(z.Visible(IDC_UNSAVED));
+    EXPECT_FALSE(z.Enabled(IDC_SAVE));
+    EXPECT_EQ(z.ExitConfirmed(), 0u);
+  }
 }
 
 // The storage folder deleted while the program runs: Save makes it again and writes the list.
@@ -192,8 +291,9 @@ TEST_F(UserFaults, HandOverBalloonCountsTheReloadedList) {
 
 // ---------------------------------------------------------------------------------------------
 // The same with real monitors: steps of monitors_dialog.sh, each in a Wine session of its own on a
-// wide X screen with two monitors (the second left of the primary, at negative coordinates) or
-// with the primary alone. The position file carries the place from one step to the next.
+// large X screen with two monitors (the second left of or above the primary, at negative
+// coordinates) or with the primary alone. The position file carries the place from one step to the
+// next.
 
 struct MonitorsFound {
   std::vector<RECT> all;
@@ -219,6 +319,12 @@ const RECT* LeftMonitor(const std::vector<RECT>& monitors) {
   return nullptr;
 }
 
+const RECT* UpperMonitor(const std::vector<RECT>& monitors) {
+  for (const RECT& m : monitors)
+    if (m.bottom <= 0) return &m;
+  return nullptr;
+}
+
 TEST(DialogAcrossMonitors, DISABLED_ClosedOnTheLeftMonitor) {
   testfiles::RemoveTree(testfiles::StorageFolder());
   const std::vector<RECT> monitors = Monitors();
@@ -237,7 +343,28 @@ TEST(DialogAcrossMonitors, DISABLED_ClosedOnTheLeftMonitor) {
   EXPECT_EQ(testfiles::ReadBytes(PositionPath()), NumberLine(place.x) + NumberLine(place.y));
 }
 
-TEST(DialogAcrossMonitors, DISABLED_CentredWithTheLeftMonitorGone) {
+// The caption bar on the monitor above the primary, the rest of the dialog on the primary.
+TEST(DialogAcrossMonitors, DISABLED_ClosedAcrossTheUpperMonitorsEdge) {
+  testfiles::RemoveTree(testfiles::StorageFolder());
+  const std::vector<RECT> monitors = Monitors();
+  ASSERT_EQ(monitors.size(), 2u) << "the step needs two monitors";
+  const RECT* upper = UpperMonitor(monitors);
+  ASSERT_NE(upper, nullptr) << "the second monitor is above the primary";
+  const POINT place{upper->left + 100, upper->bottom - 100};
+
+  Zembrit z;
+  ASSERT_TRUE(StartShown(z));
+  ASSERT_TRUE(SetWindowPos(z.Dialog(), nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER));
+  ASSERT_TRUE(fixture::Synchronise(z.Dialog()));
+  ASSERT_GT(fixture::WindowRect(z.Dialog()).bottom, 0) << "the dialog's lower part is on the primary";
+  z.SysCommand(SC_CLOSE);
+  EXPECT_EQ(z.WaitExit(kWaitMs), 0u) << "closed without a list, the program ends";
+  EXPECT_EQ(testfiles::ReadBytes(PositionPath()), NumberLine(place.x) + NumberLine(place.y));
+}
+
+// With the monitor the dialog was closed on gone (the one left of the primary, or the one above
+// that held its caption bar), the dialog opens centred.
+TEST(DialogAcrossMonitors, DISABLED_CentredWithThatMonitorGone) {
   ASSERT_EQ(Monitors().size(), 1u) << "the step needs the primary monitor alone";
   const std::string remembered = testfiles::ReadBytes(PositionPath());
   ASSERT_FALSE(remembered.empty());

@@ -349,6 +349,25 @@ TEST_F(Editing, RemovingTheLastSavedEntryIsAChangeThatSaves) {
   EXPECT_FALSE(Enabled(IDC_SAVE));
 }
 
+// The file deleted under the running program: a load finds nothing and keeps the list, which is now
+// on no disk. That is a change still to be saved: label, Save and a red light, bitmap and tooltip.
+TEST_F(Editing, LoadThatFindsNoFileShowsTheKeptListAsNotSaved) {
+  WriteRestoreList({"[a.exe]  A  300x200 @ 5,5"});
+  Build();
+  ASSERT_FALSE(RestoreListLoad(dialog()));
+  ASSERT_TRUE(Pixels(static_cast<HBITMAP>(LightImage())) == ResourcePixels(L"VER")) << "green once loaded";
+  ASSERT_FALSE(Visible(IDC_UNSAVED));
+
+  ASSERT_TRUE(DeleteFileW(WidenPath(RestoreListPath()).c_str()));
+  EXPECT_FALSE(RestoreListLoad(dialog()));
+  EXPECT_EQ(Items(IDC_RESTORE_LIST), std::vector<std::string>{"[a.exe]  A  300x200 @ 5,5"});
+  EXPECT_TRUE(Visible(IDC_UNSAVED));
+  EXPECT_TRUE(Enabled(IDC_SAVE));
+  EXPECT_EQ(TextOf(dialog(), IDC_SAVE), "Save 1 window size and position");
+  EXPECT_EQ(LightTip().rfind("zembrit not ready", 0), 0u) << LightTip();
+  EXPECT_TRUE(Pixels(static_cast<HBITMAP>(LightImage())) == ResourcePixels(L"RUJ")) << "the red bitmap";
+}
+
 TEST_F(Editing, AddStopsWhereTheLoadStopsWithTheFallingBeeps) {
   fixture::Process notepad;
   ASSERT_TRUE(notepad.Start(L"notepad.exe", {{"normal", Rect(10, 20, 800, 600), "Untitled - Notepad"},

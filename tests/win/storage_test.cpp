@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,35 +28,16 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
   ASSERT_TRUE(testfiles::WriteBytes(WidenPath(path), bytes)) << path;
 }
 
-// Storage paths pointed into a private temporary folder, and a real top-level window to place.
+// Storage paths pointed into a private temporary folder.
 class StorageTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(list_.Open("storage"));
-    window_ = CreateWindowExW(0, L"STATIC", L"storage test", WS_OVERLAPPEDWINDOW, 100, 100, 300, 200,
-                              nullptr, nullptr, nullptr, nullptr);
-    ASSERT_NE(window_, nullptr);
-  }
-
-  void TearDown() override {
-    if (window_) DestroyWindow(window_);
-    list_.Close();
-  }
+  void SetUp() override { ASSERT_TRUE(list_.Open("storage")); }
+  void TearDown() override { list_.Close(); }
 
   std::set<std::string> FolderEntries() const { return list_.Entries(); }
-
-  POINT WindowTopLeft() const {
-    RECT rect = {};
-    GetWindowRect(window_, &rect);
-    return {rect.left, rect.top};
-  }
-
-  void MoveWindowTo(int x, int y) { SetWindowPos(window_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }
-
   const std::string& folder() const { return list_.folder(); }
 
   PrivateList list_;
-  HWND window_ = nullptr;
 };
 
 TEST_F(StorageTest, PathsFollowTheRestoreListPath) {
@@ -64,31 +46,13 @@ TEST_F(StorageTest, PathsFollowTheRestoreListPath) {
 }
 
 TEST_F(StorageTest, PositionLeftOfPrimaryMonitorSavesNumberLinesAndLoadsBack) {
-  MoveWindowTo(-8, 30);
-  PositionSave(window_);
+  PositionSave(POINT{-8, 30});
   EXPECT_EQ(ReadBytes(PositionFilePath()), "-8 \r\n 30 \r\n");
-
-  MoveWindowTo(400, 300);
-  PositionLoad(window_);
-  const POINT at = WindowTopLeft();
-  EXPECT_EQ(at.x, -8);
-  EXPECT_EQ(at.y, 30);
-  RECT rect;
-  GetWindowRect(window_, &rect);
-  EXPECT_EQ(rect.right - rect.left, 300) << "the size is kept";
+  const std::optional<POINT> loaded = PositionLoad();
+  ASSERT_TRUE(loaded.has_value());
+  EXPECT_EQ(loaded->x, -8);
+  EXPECT_EQ(loaded->y, 30);
   EXPECT_EQ(FolderEntries(), std::set<std::string>{"zembrit.ini"});
-}
-
-TEST_F(StorageTest, MinimisedWindowLeavesThePositionFileAsItWas) {
-  PositionSave(window_);
-  ShowWindow(window_, SW_MINIMIZE);
-  ASSERT_TRUE(IsIconic(window_));
-  PositionSave(window_);
-  EXPECT_EQ(ReadBytes(PositionFilePath()), " 100 \r\n 100 \r\n");
-
-  DeleteFileW(WidenPath(PositionFilePath()).c_str());
-  PositionSave(window_);
-  EXPECT_FALSE(FileExists(PositionFilePath())) << "minimised: not even created";
 }
 
 TEST_F(StorageTest, PositionLoadReadsEditedFiles) {
@@ -104,22 +68,15 @@ TEST_F(StorageTest, PositionLoadReadsEditedFiles) {
       {"junk\r\n-7", 0, -7},
   };
   for (const auto& c : cases) {
-    MoveWindowTo(250, 250);
     WriteBytes(PositionFilePath(), c.bytes);
-    PositionLoad(window_);
-    const POINT at = WindowTopLeft();
-    EXPECT_EQ(at.x, c.x) << "file: " << c.bytes;
-    EXPECT_EQ(at.y, c.y) << "file: " << c.bytes;
+    const std::optional<POINT> loaded = PositionLoad();
+    ASSERT_TRUE(loaded.has_value()) << "file: " << c.bytes;
+    EXPECT_EQ(loaded->x, c.x) << "file: " << c.bytes;
+    EXPECT_EQ(loaded->y, c.y) << "file: " << c.bytes;
   }
 }
 
-TEST_F(StorageTest, PositionLoadWithoutFileKeepsTheWindowWhereItIs) {
-  MoveWindowTo(250, 260);
-  PositionLoad(window_);
-  const POINT at = WindowTopLeft();
-  EXPECT_EQ(at.x, 250);
-  EXPECT_EQ(at.y, 260);
-}
+TEST_F(StorageTest, PositionLoadWithoutFileFindsNothing) { EXPECT_FALSE(PositionLoad().has_value()); }
 
 TEST_F(StorageTest, LanguageMarkerSelectsFrenchUntilEnglishIsChosen) {
   const std::string english = Text("MENU_EXIT");

@@ -64,7 +64,7 @@ void AddSelected(HWND dialog) {
     if (place > 0) ListSetData(dialog, IDC_RESTORE_LIST, place, handle);
   }
   if (refused) BeepsFalling();
-  StateRefresh(dialog);
+  IndicatorsShow(dialog, ListChange::Edited);
 }
 
 void UpdateSelected(HWND dialog) {
@@ -81,7 +81,7 @@ void UpdateSelected(HWND dialog) {
     ListSetData(dialog, IDC_RESTORE_LIST, p, handles[at]);
     ListSelect(dialog, IDC_RESTORE_LIST, p);
   }
-  StateRefresh(dialog);
+  IndicatorsShow(dialog, ListChange::Edited);
 }
 
 void RemoveSelected(HWND dialog) {
@@ -89,7 +89,7 @@ void RemoveSelected(HWND dialog) {
   const ListRedrawPaused paused(dialog, IDC_RESTORE_LIST);
   // From the last, so the numbers of those still to go stay as they were.
   for (auto n = selected.rbegin(); n != selected.rend(); ++n) ListDelete(dialog, IDC_RESTORE_LIST, *n);
-  StateRefresh(dialog);
+  IndicatorsShow(dialog, ListChange::Edited);
   ControlEnable(dialog, IDC_UPDATE, false);
   ControlEnable(dialog, IDC_REMOVE, false);
 }

@@ -5,6 +5,7 @@
 
 #include "storage/storage_win.h"
 #include "ui/configurator/configurator_win.h"
+#include "ui/configurator/dialog_place_win.h"
 #include "ui/configurator/editing_win.h"
 #include "ui/configurator/ids.h"
 #include "ui/configurator/refresh_win.h"
@@ -58,7 +59,7 @@ void ConfiguratorOnInit(HWND dialog) {
   MenuAddItem(g_languageMenu.get(), "-", 0, 0);
   MenuAddItem(g_languageMenu.get(), "About / A propos", CMD_ABOUT, 0);
   CheckLanguage();
-  PositionLoad(dialog);
+  DialogPlaceLoad(dialog);
 }
 
 void ConfiguratorSetTooltips(HWND dialog) {
@@ -107,6 +108,13 @@ int32_t ConfiguratorOnCommand(HWND dialog, unsigned id) {
     default: break;
   }
   return 0;
+}
+
+void ConfiguratorOnSystemCommand(HWND dialog) { DialogPlaceSave(dialog); }
+
+void ConfiguratorOnReturn(HWND dialog) {
+  DialogPlaceBringInReach(dialog);
+  if (!FileExists(RestoreListPath())) IndicatorsShow(dialog, ListChange::FileMissing);
 }
 
 void ConfiguratorOnDestroy() { g_languageMenu.reset(); }

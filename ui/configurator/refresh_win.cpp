@@ -55,6 +55,11 @@ void IndicatorsShow(HWND dialog, ListChange change) {
       ShowUnsaved(dialog, false);
       ShowLight(dialog, Light::Green, GreenIf(!empty));
       break;
+    case ListChange::FileMissing:
+      // Entries on no disk are a change still to be saved, or closing would lose them unseen.
+      ShowUnsaved(dialog, !empty);
+      ShowLight(dialog, Light::Red, Light::Red);
+      break;
     case ListChange::Relabelled:
       ShowLight(dialog, Light::Keep, GreenIf(FileExists(RestoreListPath())));
       break;

@@ -7,15 +7,14 @@
 
 // What just happened to list 1008.
 enum class ListChange {
-  Edited,    // entries added, updated or removed
-  Saved,     // written to the file
-  Loaded,    // refilled from the file
-  Relabelled,  // the language changed: only the texts follow
+  Edited,       // entries added, updated or removed
+  Saved,        // written to the file
+  Loaded,       // refilled from the file
+  Relabelled,   // the language changed: only the texts follow
+  FileMissing,  // the file was looked for and is not there: list 1008 is on no disk
 };
 
-// Recounts list 1008 (the count's one writer), notes after a save or load whether the file holds
+// The one refresh of the indicators, after every change of list 1008 and every look at its file:
+// recounts list 1008 (the count's one writer), notes after a save or load whether the file holds
 // entries (that note's one writer), and sets every indicator for that change.
 void IndicatorsShow(HWND dialog, ListChange change);
-
-// After an edit of list 1008.
-inline void StateRefresh(HWND dialog) { IndicatorsShow(dialog, ListChange::Edited); }

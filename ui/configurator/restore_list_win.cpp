@@ -23,6 +23,7 @@ bool RestoreListSave(HWND dialog) {
 
 bool RestoreListLoad(HWND dialog) {
   const RestoreListRead read = RestoreListFileLoad();
+  if (read.outcome == RestoreListRead::Outcome::Missing) IndicatorsShow(dialog, ListChange::FileMissing);
   if (read.outcome != RestoreListRead::Outcome::Read) return read.screenDiffers;
   {
     const ListRedrawPaused paused(dialog, IDC_RESTORE_LIST);

@@ -14,5 +14,5 @@ bool RestoreListSave(HWND dialog);
 
 // Refills list 1008 from the file. True when it was saved for another virtual-screen size, or
 // exists but cannot be read now: that leaves the list as it is, since emptying it would invite
-// saving an empty list over the user's file.
+// saving an empty list over the user's file. No file leaves the list too, shown as not saved.
 bool RestoreListLoad(HWND dialog);

@@ -14,7 +14,6 @@
 #include "ui/configurator/restore_list_win.h"
 #include "ui/configurator/texts_win.h"
 #include "win32/holders_win.h"
-#include "win32/monitor_win.h"
 #include "dialogs/dialog_win.h"
 #include "dialogs/lists_win.h"
 #include "win32/sounds_win.h"
@@ -155,7 +154,6 @@ void TrayFollowLanguage() {
 }
 
 int32_t TrayOnSystemCommand(HWND dialog, WPARAM command) {
-  PositionSave(dialog);
   const WPARAM kind = SystemCommandKind(command);
   if ((kind == SC_MINIMIZE || kind == SC_CLOSE) && FileExists(RestoreListPath())) {
     return HandOver(dialog);
@@ -185,10 +183,6 @@ int32_t TrayShowConfigurator(HWND dialog) {
   Shell_NotifyIconA(NIM_DELETE, &g_icon);
   ListUnselect(dialog, IDC_FULL_LIST, 0);
   ControlEnable(dialog, IDC_ADD, false);
-  // Its monitor may have gone while the agent ran; the dialog must come back where it can be seen.
-  RECT rect{};
-  GetWindowRect(dialog, &rect);
-  if (!WindowOnAMonitorAt(dialog, rect.left, rect.top)) DialogCentre(dialog);
   ShowWindow(dialog, SW_RESTORE);
   return 1;
 }

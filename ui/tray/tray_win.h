@@ -13,8 +13,8 @@ constexpr unsigned kTrayMessage = 0x5F5;
 void TrayOnInit(HWND dialog);
 // The language changed: the menu and the next balloon follow.
 void TrayFollowLanguage();
-// Every system command saves the dialog position; minimise or close hand over to the agent while
-// a restore-list file exists. The handler returns the result.
+// Minimise or close hand over to the agent while a restore-list file exists. The handler returns
+// the result.
 int32_t TrayOnSystemCommand(HWND dialog, WPARAM command);
 void TrayOnIconMessage(HWND dialog, UINT event);
 int32_t TrayShowConfigurator(HWND dialog);
