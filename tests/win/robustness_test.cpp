@@ -9,19 +9,19 @@
 #include <thread>
 #include <vector>
 
-#include "fixture_support.h"
+#include "dialogs/controls_win.h"
+#include "dialogs/lists_win.h"
 #include "editing_fixture.h"
-#include "storage/restore_list.h"
-#include "test_files.h"
-#include "ui/configurator/editing_win.h"
+#include "fixture_support.h"
 #include "restore/inventory_win.h"
 #include "restore/pass_win.h"
 #include "same_report.h"
-#include "ui/configurator/restore_list_win.h"
+#include "storage/restore_list.h"
 #include "storage/storage_win.h"
+#include "test_files.h"
+#include "ui/configurator/editing_win.h"
 #include "ui/configurator/ids.h"
-#include "dialogs/dialog_win.h"
-#include "dialogs/lists_win.h"
+#include "ui/configurator/restore_list_win.h"
 #include "win32/wide_win.h"
 
 namespace {

@@ -15,7 +15,10 @@
 #include "ui/configurator/texts_win.h"
 #include "win32/holders_win.h"
 #include "win32/monitor_win.h"
+#include "dialogs/controls_win.h"
 #include "dialogs/dialog_win.h"
+#include "dialogs/menus_win.h"
+#include "dialogs/message_box_win.h"
 #include "dialogs/lists_win.h"
 #include "win32/sounds_win.h"
 
@@ -119,9 +122,9 @@ void SetNormalBalloon() { SetBalloon(Text("BALOON_NORMAL"), kBalloonInfo); }
 
 void BuildMenu() {
   g_trayMenu.reset(MenuNewPopup());
-  MenuAddItem(g_trayMenu.get(), Text("MENU_CONFIG"), CMD_CONFIG, 0);
-  MenuAddItem(g_trayMenu.get(), "-", 0, 0);
-  MenuAddItem(g_trayMenu.get(), Text("MENU_EXIT"), CMD_EXIT, 0);
+  MenuAddItem(g_trayMenu.get(), Text("MENU_CONFIG"), CMD_CONFIG);
+  MenuAddItem(g_trayMenu.get(), "-", 0);
+  MenuAddItem(g_trayMenu.get(), Text("MENU_EXIT"), CMD_EXIT);
 }
 
 void StartAgent() {
