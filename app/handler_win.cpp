@@ -1,8 +1,8 @@
 #include "app/handler_win.h"
 
+#include "dialogs/dialog_win.h"
 #include "ui/configurator/configurator_win.h"
 #include "ui/configurator/ids.h"
-#include "dialogs/dialog_win.h"
 #include "ui/tray/tray_win.h"
 
 namespace {
@@ -33,13 +33,13 @@ int32_t OnSystemCommand(HWND dialog, WPARAM command) {
   return TrayOnSystemCommand(dialog, command);
 }
 
-void OnDestroy() {
-  TrayRemoveIcon();
+void OnDestroy(HWND dialog) {
+  TrayRemoveIcon(dialog);
   ConfiguratorOnDestroy();
 }
 
-}  // namespace
-
+// The program's one event handler: routes each message of the dialog to the configurator or the
+// tray agent. A non-zero result suppresses the layer's default processing.
 int32_t ProgramHandler(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: OnInitDialog(dialog); return 0;
@@ -47,12 +47,14 @@ int32_t ProgramHandler(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) 
     case kTrayMessage: TrayOnIconMessage(dialog, LOWORD(lParam)); return 0;
     case WM_COMMAND: return OnCommand(dialog, LOWORD(wParam));
     case WM_SYSCOMMAND: return OnSystemCommand(dialog, wParam);
-    case WM_DESTROY: OnDestroy(); return 0;
+    case WM_DESTROY: OnDestroy(dialog); return 0;
     default: break;
   }
-  if (message == TaskbarCreatedMessage()) TrayOnTaskbarCreated();
+  if (message == TaskbarCreatedMessage()) TrayOnTaskbarCreated(dialog);
   return 0;
 }
+
+}  // namespace
 
 void ConfiguratorRunBuilt(Configurator& configurator) {
   DialogRun(configurator.dialog, ProgramHandler);

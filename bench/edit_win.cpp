@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "benches.h"
+#include "dialogs/controls_win.h"
+#include "dialogs/lists_win.h"
 #include "fixture_support.h"
 #include "measure_win.h"
 #include "restore/entry.h"
@@ -18,8 +20,6 @@
 #include "ui/configurator/editing_win.h"
 #include "ui/configurator/ids.h"
 #include "ui/configurator/restore_list_win.h"
-#include "dialogs/dialog_win.h"
-#include "dialogs/lists_win.h"
 #include "win/private_list.h"
 
 namespace {

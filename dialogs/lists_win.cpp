@@ -1,20 +1,13 @@
 #include "dialogs/lists_win.h"
 
-#include <cstddef>
-
+#include "dialogs/controls_win.h"
 #include "win32/wide_win.h"
 
 namespace {
 
-// Older than the hbmpItem field: the size the 32-bit program has always passed.
-constexpr UINT kMenuItemInfoSize = offsetof(MENUITEMINFOW, hbmpItem);
-#ifndef _WIN64
-static_assert(kMenuItemInfoSize == 44, "MENUITEMINFOW as the 32-bit program passes it");
-#endif
-
 // A missing control answers LB_ERR rather than the 0 of a failed send, which would read as item 1.
 LRESULT ListSend(HWND dialog, unsigned id, UINT message, WPARAM wParam, LPARAM lParam) {
-  HWND list = dialog == nullptr ? nullptr : GetDlgItem(dialog, static_cast<int>(id));
+  HWND list = ControlHandle(dialog, id);
   if (list == nullptr) return LB_ERR;
   return SendMessageW(list, message, wParam, lParam);
 }
@@ -24,10 +17,20 @@ WPARAM Index(int n) { return static_cast<WPARAM>(n - 1); }
 // Item numbers count from 1; LB_ERR and LB_ERRSPACE both become 0.
 int Number(LRESULT index) { return index < 0 ? 0 : static_cast<int>(index) + 1; }
 
+// The first selected item from item n on; 0 when none.
+int NextSelected(HWND dialog, unsigned id, int n) {
+  if (n <= 0) return 0;
+  const int count = ListCount(dialog, id);
+  for (int item = n; item <= count; ++item) {
+    if (ListSend(dialog, id, LB_GETSEL, Index(item), 0) > 0) return item;
+  }
+  return 0;
+}
+
 }  // namespace
 
 ListRedrawPaused::ListRedrawPaused(HWND dialog, unsigned id)
-    : list_(dialog == nullptr ? nullptr : GetDlgItem(dialog, static_cast<int>(id))) {
+    : list_(ControlHandle(dialog, id)) {
   if (list_ != nullptr) SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
 }
 
@@ -87,20 +90,11 @@ int ListSelectionCount(HWND dialog, unsigned id) {
   return count < 0 ? 0 : static_cast<int>(count);
 }
 
-int ListNextSelected(HWND dialog, unsigned id, int n) {
-  if (n <= 0) return 0;
-  const int count = ListCount(dialog, id);
-  for (int item = n; item <= count; ++item) {
-    if (ListSend(dialog, id, LB_GETSEL, Index(item), 0) > 0) return item;
-  }
-  return 0;
-}
-
 std::vector<int> ListSelectedItems(HWND dialog, unsigned id) {
   std::vector<int> items;
   const int selected = ListSelectionCount(dialog, id);
-  for (int n = ListNextSelected(dialog, id, 1); n != 0 && static_cast<int>(items.size()) < selected;
-       n = ListNextSelected(dialog, id, n + 1)) {
+  for (int n = NextSelected(dialog, id, 1); n != 0 && static_cast<int>(items.size()) < selected;
+       n = NextSelected(dialog, id, n + 1)) {
     items.push_back(n);
   }
   return items;
@@ -113,43 +107,4 @@ void ListSelect(HWND dialog, unsigned id, int n) {
 // n = 0 passes index -1, which the list box takes as every item.
 void ListUnselect(HWND dialog, unsigned id, int n) {
   ListSend(dialog, id, LB_SETSEL, FALSE, static_cast<LPARAM>(n - 1));
-}
-
-HMENU MenuNewPopup() { return CreatePopupMenu(); }
-
-void MenuAddItem(HMENU menu, const std::string& text, unsigned id, unsigned state) {
-  std::wstring wide = Widen(text);
-  MENUITEMINFOW item{};
-  item.cbSize = kMenuItemInfoSize;
-  item.fMask = MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_TYPE | MIIM_DATA;
-  if (text == "-") {
-    item.fType = MFT_SEPARATOR;
-  } else {
-    item.fType = MFT_STRING;
-    item.fState = state;
-    item.wID = id;
-    item.dwTypeData = &wide[0];
-    item.cch = static_cast<UINT>(wide.size());
-  }
-  const int count = GetMenuItemCount(menu);
-  InsertMenuItemW(menu, static_cast<UINT>(count < 0 ? 0 : count), TRUE, &item);
-}
-
-void MenuSetState(HMENU menu, int position, unsigned state) {
-  MENUITEMINFOW item{};
-  item.cbSize = kMenuItemInfoSize;
-  item.fMask = MIIM_STATE;
-  item.fState = state;
-  SetMenuItemInfoW(menu, static_cast<UINT>(position - 1), TRUE, &item);
-}
-
-void MenuShowAtCursor(HWND owner, HMENU menu, unsigned flags) {
-  POINT cursor{};
-  GetCursorPos(&cursor);
-  SetForegroundWindow(owner);
-  TrackPopupMenu(menu, flags, cursor.x, cursor.y, 0, owner, nullptr);
-}
-
-int MessageBoxShow(const std::string& text, const std::string& caption, unsigned style) {
-  return MessageBoxW(nullptr, Widen(text).c_str(), Widen(caption).c_str(), style);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// List boxes (items numbered from 1), popup menus and the message box.
+// List boxes, their items numbered from 1.
 #include <windows.h>
 
 #include <cstdint>
@@ -31,17 +31,7 @@ void ListSetText(HWND dialog, unsigned id, int n, const std::string& text);
 uint32_t ListGetData(HWND dialog, unsigned id, int n);
 void ListSetData(HWND dialog, unsigned id, int n, uint32_t value);
 int ListSelectionCount(HWND dialog, unsigned id);
-int ListNextSelected(HWND dialog, unsigned id, int n);
 // The selected items' numbers, in the list's order.
 std::vector<int> ListSelectedItems(HWND dialog, unsigned id);
 void ListSelect(HWND dialog, unsigned id, int n);
 void ListUnselect(HWND dialog, unsigned id, int n);  // n = 0: all
-
-HMENU MenuNewPopup();
-void MenuAddItem(HMENU menu, const std::string& text, unsigned id, unsigned state);  // "-": separator
-void MenuSetState(HMENU menu, int position, unsigned state);
-// Opens the menu at the mouse pointer; the owner comes to the front first, or the menu would not
-// close when the user clicks elsewhere.
-void MenuShowAtCursor(HWND owner, HMENU menu, unsigned flags);
-
-int MessageBoxShow(const std::string& text, const std::string& caption, unsigned style);

@@ -11,7 +11,8 @@ HWND g_tooltip = nullptr;
 // Wider texts wrap; a "|" in a text breaks its line where the text wants it.
 constexpr LPARAM kTipWidthPixels = 300;
 
-// The size the 32-bit program has always passed: the whole structure, lpReserved included.
+// The whole structure, lpReserved included: the size Common Controls 6, which the program's
+// manifest asks for, takes.
 constexpr UINT kToolInfoSize = sizeof(TOOLINFOA);
 #ifndef _WIN64
 static_assert(kToolInfoSize == 48, "TOOLINFOA as the 32-bit program passes it");

@@ -1,5 +1,5 @@
 #pragma once
-// Restore report: "restored,failed|failed list", failed list lines "- exe" joined by CR.
+// What a restore pass did: how many entries it restored, and the programs of those it could not.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -13,12 +13,6 @@ struct RestoreReport {
 
 // Adds one failed entry (its executable name, a "|" in it written as "_") to the report.
 void ReportFailed(RestoreReport& report, std::string_view entry);
-
-std::string FormatReport(const RestoreReport& report);
-
-// Reads a report text back: counts before the first "|" (missing or non-numeric fields are 0),
-// failed list up to a second "|" if any.
-RestoreReport ParseReport(std::string_view text);
 
 // The report balloon's text, in the language the lookup gives:
 // "N " + OK wording [+ CR] and/or "M " + KO wording + CR + failed list.

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The folders form layers: a file includes only from its own layer or below, no two files need
 # each other (a header and its .cpp count as one), and the pure files (those not ending in _win)
-# never reach Windows. Prints each include that breaks this.
+# never reach Windows. Also, in every source file of the program, tests, benchmarks and fuzz
+# targets, each block of consecutive #include "..." lines is sorted by byte value (LC_ALL=C sort),
+# so that an include is found, and a duplicate seen, at a glance. Prints each line that breaks this.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -66,6 +68,20 @@ visit() {
 for node in "${!needs[@]}"; do
   [ -z "${state[$node]:-}" ] && visit "$node"
 done
+
+# Include order: a line of a block that sorts before the line above it.
+while IFS= read -r line; do
+  echo "$line"
+  faults=$((faults + 1))
+done < <(find "${!below[@]}" bench fuzz tests -name '*.h' -o -name '*.cpp' | LC_ALL=C sort |
+  xargs env LC_ALL=C awk '
+    FNR == 1 { previous = "" }
+    /^#include "/ {
+      if (previous != "" && $0 < previous) print FILENAME ": " $0 " is not in order after " previous
+      previous = $0
+      next
+    }
+    { previous = "" }')
 
 [ "$faults" -eq 0 ] && echo "layers hold"
 exit $((faults > 0))

@@ -12,10 +12,10 @@
 
 #include "fixture_support.h"
 #include "restore/entry.h"
+#include "screenshot.h"
 #include "storage/restore_list.h"
 #include "test_files.h"
 #include "ui/configurator/ids.h"
-#include "screenshot.h"
 #include "ui/tray/tray_win.h"
 #include "zembrit_driver.h"
 

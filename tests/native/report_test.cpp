@@ -10,21 +10,15 @@
 
 namespace {
 
-TEST(RestoreReport, FormatsCountsAndCrSeparatedFailedList) {
+TEST(RestoreReport, FailedProgramsJoinedByCr) {
   RestoreReport report;
-  EXPECT_EQ(FormatReport(report), "0,0|");
-
-  report.restored = 3;
-  EXPECT_EQ(FormatReport(report), "3,0|");
-
-  report.restored = 2;
   ReportFailed(report, "[notepad.exe]  Untitled  800x600 @ 10,20");
-  EXPECT_EQ(FormatReport(report), "2,1|- notepad.exe");
-
-  RestoreReport two;
-  ReportFailed(two, "[a.exe]  A  1x1 @ 0,0");
-  ReportFailed(two, "[b.exe]  B  1x1 @ 0,0");
-  EXPECT_EQ(FormatReport(two), "0,2|- a.exe\r- b.exe");
+  EXPECT_EQ(report.failed, 1);
+  EXPECT_EQ(report.failedList, "- notepad.exe");
+  ReportFailed(report, "[b.exe]  B  1x1 @ 0,0");
+  EXPECT_EQ(report.failed, 2);
+  EXPECT_EQ(report.failedList, "- notepad.exe\r- b.exe");
+  EXPECT_EQ(report.restored, 0);
 }
 
 TEST(RestoreReport, FailedListNeverEndsInCrEvenForEmptyNames) {
@@ -35,56 +29,28 @@ TEST(RestoreReport, FailedListNeverEndsInCrEvenForEmptyNames) {
   EXPECT_EQ(report.failedList, "- \r- ");
 }
 
-// A hand-edited entry can hold "|" in its program part; read back, the failed list must still name
-// every program that was not found.
-TEST(RestoreReport, BarInAHandEditedNameDoesNotCutTheFailedList) {
+// A hand-edited entry can hold "|" in its program part: the failed list shows it as "_".
+TEST(RestoreReport, BarInAHandEditedNameIsWrittenAsUnderscore) {
   RestoreReport report;
   ReportFailed(report, "[a|b.exe]  t  1x1 @ 0,0");
   ReportFailed(report, "[c.exe]  t  1x1 @ 0,0");
-  const RestoreReport read = ParseReport(FormatReport(report));
-  EXPECT_EQ(read.failed, 2);
-  EXPECT_EQ(read.failedList, "- a_b.exe\r- c.exe");
+  EXPECT_EQ(report.failed, 2);
+  EXPECT_EQ(report.failedList, "- a_b.exe\r- c.exe");
 }
 
-TEST(ParseReport, ReadsWhatFormatWrites) {
-  struct {
-    const char* text;
-    int32_t restored;
-    int32_t failed;
-    const char* list;
-  } const cases[] = {
-      {"3,0|", 3, 0, ""},
-      {"2,1|- notepad.exe", 2, 1, "- notepad.exe"},
-      {"0,2|- a.exe\r- b.exe", 0, 2, "- a.exe\r- b.exe"},
-      {"0,0|", 0, 0, ""},
-      {"", 0, 0, ""},
-      {"5", 5, 0, ""},
-      {"x,y|z", 0, 0, "z"},
-      {",4|", 0, 4, ""},
-      {"1,2,3|a|b", 1, 2, "a"},
-      {"1,2", 1, 2, ""},
-  };
-  for (const auto& c : cases) {
-    const RestoreReport report = ParseReport(c.text);
-    EXPECT_EQ(report.restored, c.restored) << c.text;
-    EXPECT_EQ(report.failed, c.failed) << c.text;
-    EXPECT_EQ(report.failedList, c.list) << c.text;
-  }
-}
-
-std::string Balloon(const char* reportText, Language language) {
-  return ReportBalloonText(ParseReport(reportText),
+std::string Balloon(const RestoreReport& report, Language language) {
+  return ReportBalloonText(report,
                            [language](const char* key) { return LookupText(key, language, 0); });
 }
 
 TEST(ReportBalloonText, ComposesCountsWordingAndFailedList) {
-  EXPECT_EQ(Balloon("2,1|- notepad.exe", Language::English),
+  EXPECT_EQ(Balloon({2, 1, "- notepad.exe"}, Language::English),
             "2 windows restored\r1 window could not be restored:\r- notepad.exe");
-  EXPECT_EQ(Balloon("1,0|", Language::English), "1 window restored");
-  EXPECT_EQ(Balloon("0,2|- a.exe\r- b.exe", Language::English),
+  EXPECT_EQ(Balloon({1, 0, ""}, Language::English), "1 window restored");
+  EXPECT_EQ(Balloon({0, 2, "- a.exe\r- b.exe"}, Language::English),
             "2 windows could not be restored:\r- a.exe\r- b.exe");
-  EXPECT_EQ(Balloon("0,0|", Language::English), "");
-  EXPECT_EQ(Balloon("1,1|- a.exe", Language::French),
+  EXPECT_EQ(Balloon({0, 0, ""}, Language::English), "");
+  EXPECT_EQ(Balloon({1, 1, "- a.exe"}, Language::French),
             "1 fen\xea" "tre restaur\xe9" "e\r1 fen\xea" "tre n'a pas pu \xea" "tre restaur\xe9" "e :\r- a.exe");
 }
 

@@ -9,17 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "fixture_support.h"
+#include "dialogs/lists_win.h"
 #include "editing_fixture.h"
+#include "fixture_support.h"
 #include "restore/capture_win.h"
-#include "ui/configurator/editing_win.h"
 #include "restore/entry.h"
 #include "restore/inventory_win.h"
 #include "restore/pass_win.h"
 #include "ui/configurator/configurator_win.h"
+#include "ui/configurator/editing_win.h"
 #include "ui/configurator/ids.h"
-#include "dialogs/dialog_win.h"
-#include "dialogs/lists_win.h"
 
 namespace {
 

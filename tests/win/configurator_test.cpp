@@ -7,12 +7,12 @@
 #include <string>
 
 #include "app/handler_win.h"
+#include "dialogs/fonts_win.h"
 #include "private_list.h"
 #include "storage/storage_win.h"
 #include "test_files.h"
 #include "ui/configurator/configurator_win.h"
 #include "ui/configurator/ids.h"
-#include "dialogs/dialog_win.h"
 #include "win32/wide_win.h"
 
 namespace {

@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/controls_win.h"
+#include "dialogs/fonts_win.h"
+#include "dialogs/lists_win.h"
+#include "dialogs/tooltip_win.h"
 #include "private_list.h"
 #include "ui/configurator/configurator_win.h"
 #include "ui/configurator/ids.h"
-#include "dialogs/dialog_win.h"
-#include "dialogs/lists_win.h"
-#include "dialogs/tooltip_win.h"
 
 class Editing : public ::testing::Test {
  protected:

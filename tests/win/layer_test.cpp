@@ -7,8 +7,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "win32/wide_win.h"
+#include "dialogs/colours_win.h"
+#include "dialogs/controls_win.h"
+#include "dialogs/fonts_win.h"
 #include "win/test_dialog.h"
+#include "win32/wide_win.h"
 
 namespace {
 
@@ -314,7 +317,7 @@ TEST_F(Layer, FontHeightsFollowPointsAtTheScreenResolution) {
   unsigned id = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.points);
-    FontShare font = FontNew("Arial", c.points, c.style, 0, 0, 0);
+    FontShare font = FontNew("Arial", c.points, c.style);
     fonts.push_back(font);
     ControlAdd(dialog, ControlKind::Label, id, "text", 0, 20 * static_cast<int>(id), 100, 20, 0, 0);
     ControlSetFont(dialog, id, font);
@@ -488,8 +491,10 @@ TEST_F(Layer, ControlTextEnableAndTargets) {
   ControlSetText(dialog, 5, "Rescan");
   EXPECT_EQ(TextOf(dialog, 5), "Rescan");
   HWND button = ControlHandle(dialog, 5);
-  EXPECT_EQ(Target(dialog, 5), button);
-  EXPECT_EQ(Target(button, kSelf), button);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(ControlHandle(button, kSelf), button);
+  EXPECT_EQ(ControlHandle(dialog, 77), nullptr);
+  EXPECT_EQ(ControlHandle(nullptr, 5), nullptr);
   EXPECT_EQ(TextOf(button, kSelf), "Rescan");
   ControlEnable(dialog, 5, false);
   EXPECT_FALSE(IsWindowEnabled(button));
@@ -518,7 +523,7 @@ TEST_F(Layer, TextsCrossTheSystemCodePage) {
 }
 
 TEST_F(Layer, EverythingHeldIsGivenBackWhenTheDialogGoes) {
-  FontShare font = FontNew("Tahoma", 9, kBold, 0, 0, 0);
+  FontShare font = FontNew("Tahoma", 9, kBold);
   {
     ScopedDialog dialog;
     ControlAdd(dialog, ControlKind::Label, 1, "a", 0, 0, 50, 20, 0, 0);

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/dialog_win.h"
+#include "dialogs/controls_win.h"
+#include "dialogs/menus_win.h"
+#include "dialogs/message_box_win.h"
 #include "restore/window_win.h"
 #include "win/test_dialog.h"
 
@@ -88,30 +90,22 @@ TEST_F(Lists, FindIsACaseBlindPrefixSearch) {
   for (const Case& c : cases) EXPECT_EQ(ListFind(dialog_, kList, c.text), c.found) << c.text;
 }
 
-TEST_F(Lists, NextSelectedWalksTheSelection) {
+TEST_F(Lists, SelectedItemsInTheListsOrder) {
   Fill({"a", "b", "c", "d", "e"});
-  ListSelect(dialog_, kList, 2);
+  EXPECT_EQ(ListSelectedItems(dialog_, kList), std::vector<int>{});
   ListSelect(dialog_, kList, 4);
-  struct Case {
-    int from;
-    int next;
-  };
-  const Case cases[] = {{1, 2}, {2, 2}, {3, 4}, {4, 4}, {5, 0}, {6, 0}, {0, 0}, {-3, 0}};
-  for (const Case& c : cases) EXPECT_EQ(ListNextSelected(dialog_, kList, c.from), c.next) << c.from;
-
-  std::vector<int> walked;
-  int n = 0;
-  for (int count = ListSelectionCount(dialog_, kList); count > 0; --count) {
-    n = ListNextSelected(dialog_, kList, n + 1);
-    walked.push_back(n);
-  }
-  EXPECT_EQ(walked, (std::vector<int>{2, 4}));
+  ListSelect(dialog_, kList, 2);
+  EXPECT_EQ(ListSelectedItems(dialog_, kList), (std::vector<int>{2, 4}));
+  ListSelect(dialog_, kList, 5);
+  EXPECT_EQ(ListSelectedItems(dialog_, kList), (std::vector<int>{2, 4, 5}));
 
   ListUnselect(dialog_, kList, 4);
-  EXPECT_EQ(ListSelectionCount(dialog_, kList), 1);
-  ListSelect(dialog_, kList, 5);
+  EXPECT_EQ(ListSelectionCount(dialog_, kList), 2);
+  EXPECT_EQ(ListSelectedItems(dialog_, kList), (std::vector<int>{2, 5}));
   ListUnselect(dialog_, kList, 0);
   EXPECT_EQ(ListSelectionCount(dialog_, kList), 0);
+  EXPECT_EQ(ListSelectedItems(dialog_, kList), std::vector<int>{});
+  EXPECT_EQ(ListSelectedItems(dialog_, 999), std::vector<int>{}) << "no such list";
 }
 
 std::wstring MenuText(HMENU menu, UINT position) {
@@ -120,19 +114,19 @@ std::wstring MenuText(HMENU menu, UINT position) {
   return text;
 }
 
-TEST(Menus, ItemsSeparatorsAndStates) {
+TEST(Menus, ItemsSeparatorsAndChecks) {
   HMENU menu = MenuNewPopup();
   ASSERT_NE(menu, nullptr);
-  MenuAddItem(menu, "Configure", 201, 0);
-  MenuAddItem(menu, "-", 999, MFS_CHECKED);
-  MenuAddItem(menu, "Exit", 202, MFS_GRAYED);
+  MenuAddItem(menu, "Configure", 201);
+  MenuAddItem(menu, "-", 999);
+  MenuAddItem(menu, "Exit", 202);
   ASSERT_EQ(GetMenuItemCount(menu), 3);
 
   EXPECT_EQ(MenuText(menu, 0), L"Configure");
   EXPECT_EQ(GetMenuItemID(menu, 0), 201u);
   EXPECT_EQ(MenuText(menu, 2), L"Exit");
   EXPECT_EQ(GetMenuItemID(menu, 2), 202u);
-  EXPECT_NE(GetMenuState(menu, 2, MF_BYPOSITION) & MF_GRAYED, 0u);
+  EXPECT_EQ(GetMenuState(menu, 2, MF_BYPOSITION) & (MF_CHECKED | MF_GRAYED), 0u);
 
   MENUITEMINFOW separator{};
   separator.cbSize = sizeof separator;
@@ -140,13 +134,15 @@ TEST(Menus, ItemsSeparatorsAndStates) {
   ASSERT_TRUE(GetMenuItemInfoW(menu, 1, TRUE, &separator));
   EXPECT_NE(separator.fType & MFT_SEPARATOR, 0u);
   EXPECT_EQ(separator.wID, 0u);
-  EXPECT_EQ(separator.fState & MFS_CHECKED, 0u);
 
-  // The whole state is replaced: checking also enables.
-  MenuSetState(menu, 3, MFS_CHECKED);
-  EXPECT_EQ(GetMenuState(menu, 2, MF_BYPOSITION) & (MF_CHECKED | MF_GRAYED), MF_CHECKED);
-  MenuSetState(menu, 3, 0);
-  EXPECT_EQ(GetMenuState(menu, 2, MF_BYPOSITION) & (MF_CHECKED | MF_GRAYED), 0u);
+  // Checks find their item by command, wherever it stands, and touch no other item.
+  MenuSetChecked(menu, 202, true);
+  EXPECT_EQ(GetMenuState(menu, 2, MF_BYPOSITION) & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
+  EXPECT_EQ(GetMenuState(menu, 0, MF_BYPOSITION) & MF_CHECKED, 0u);
+  MenuSetChecked(menu, 201, true);
+  MenuSetChecked(menu, 202, false);
+  EXPECT_EQ(GetMenuState(menu, 0, MF_BYPOSITION) & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
+  EXPECT_EQ(GetMenuState(menu, 2, MF_BYPOSITION) & MF_CHECKED, 0u);
   DestroyMenu(menu);
 }
 

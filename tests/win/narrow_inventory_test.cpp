@@ -12,6 +12,7 @@
 #include "restore/inventory_win.h"
 #include "restore/match.h"
 #include "restore/pass_win.h"
+#include "same_report.h"
 
 namespace {
 
@@ -74,9 +75,9 @@ TEST(NarrowInventory, HungWindowsOfProgramsTheListDoesNotNameCostThePassNothing)
   ASSERT_TRUE(stuck.HangAndWait(stuck.Window("One"), 8000));
 
   const DWORD start = GetTickCount();
-  const std::string report = FormatReport(RestorePass({"[alive.exe]  Alive  310x210 @ 70,80"}));
+  const RestoreReport report = RestorePass({"[alive.exe]  Alive  310x210 @ 70,80"});
   const DWORD elapsed = GetTickCount() - start;
-  EXPECT_EQ(report, "1,0|");
+  EXPECT_TRUE(SameReport(report, {1, 0, ""}));
   // Asking them takes at least four title limits, each waited out; a pass that asks none stays under.
   constexpr DWORD kHungWindows = 4;
   EXPECT_LT(elapsed, kHungWindows * kTitleTimeoutMs);

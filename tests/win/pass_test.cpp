@@ -6,6 +6,7 @@
 #include "fixture_support.h"
 #include "restore/inventory_win.h"
 #include "restore/pass_win.h"
+#include "same_report.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST(RestorePass, PlacesMatchingWindowsKeepsTheirStateAndReportsTheMissing) {
                           "[notepad.exe]  Untitled  800x600 @ 10,20",
                           "[editor.exe]  Draft  640x480 @ 200,150"};
 
-  EXPECT_EQ(FormatReport(RestorePass(entries)), "3,1|- notepad.exe");
+  EXPECT_TRUE(SameReport(RestorePass(entries), {3, 1, "- notepad.exe"}));
 
   HWND draft = editor.Window("Draft - Editor");
   HWND photo = viewer.Window("Photo");
@@ -45,16 +46,16 @@ TEST(RestorePass, WithNothingToPlaceReportsEveryMissingProgramInTheEntriesOrder)
   const struct {
     const char* name;
     std::vector<std::string> entries;
-    std::string report;
+    RestoreReport report;
   } cases[] = {
       {"two missing",
        {"[b.exe]  Two  300x200 @ 1,1", "[a.exe]  One  300x200 @ 1,1"},
-       "0,2|- b.exe\r- a.exe"},
-      {"empty list", {}, "0,0|"},
+       {0, 2, "- b.exe\r- a.exe"}},
+      {"empty list", {}, {0, 0, ""}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(FormatReport(RestorePass(c.entries)), c.report);
+    EXPECT_TRUE(SameReport(RestorePass(c.entries), c.report));
   }
 }
 
@@ -65,7 +66,7 @@ TEST(RestorePass, MalformedEntriesMoveNothingAndCountAsFailed) {
   const std::vector<std::string> entries{"", "editor.exe  Draft  640x480 @ 200,150", "[editor.exe]  Draft  0x0 @ 5,5"};
 
   // The first two name no program: their lines in the failed list are empty.
-  EXPECT_EQ(FormatReport(RestorePass(entries)), "0,3|- \r- \r- editor.exe");
+  EXPECT_TRUE(SameReport(RestorePass(entries), {0, 3, "- \r- \r- editor.exe"}));
 
   ASSERT_TRUE(fixture::Synchronise(draft));
   EXPECT_EQ(fixture::WindowGeometry(draft), (Geometry{50, 60, 300, 200}));
@@ -76,18 +77,18 @@ TEST(RestorePass, EveryEntryTakesAWindowOfItsOwnAndOneLeftWithoutCountsAsFailed)
   const struct {
     const char* what;
     std::vector<fixture::WindowSpec> windows;  // the last shown lies on top
-    std::string report;
+    RestoreReport report;
   } cases[] = {
       {"both open, the longer title on top",
        {{"normal", Rect(600, 400, 250, 150), "Report"}, {"normal", Rect(650, 450, 260, 160), "Report 2"}},
-       "2,0|"},
-      {"the longer title's window closed", {{"normal", Rect(600, 400, 250, 150), "Report"}}, "1,1|- ed.exe"},
+       {2, 0, ""}},
+      {"the longer title's window closed", {{"normal", Rect(600, 400, 250, 150), "Report"}}, {1, 1, "- ed.exe"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     fixture::Process editor;
     ASSERT_TRUE(editor.Start(L"ed.exe", c.windows));
-    EXPECT_EQ(FormatReport(RestorePass(entries)), c.report);
+    EXPECT_TRUE(SameReport(RestorePass(entries), c.report));
     const HWND report = editor.Window("Report");
     ASSERT_TRUE(fixture::Synchronise(report));
     EXPECT_EQ(fixture::WindowGeometry(report), (Geometry{10, 10, 300, 200}));
@@ -103,11 +104,11 @@ TEST(RestorePass, HungWindowDoesNotHoldUpThePass) {
   const std::vector<std::string> entries{"[frozen.exe]  Frozen  400x300 @ 30,30", "[alive.exe]  Alive  410x310 @ 70,70"};
 
   const DWORD start = GetTickCount();
-  const std::string report = FormatReport(RestorePass(entries));
+  const RestoreReport report = RestorePass(entries);
   EXPECT_LT(GetTickCount() - start, kTitleTimeoutMs + 1000);
 
   // The hung window could not give its title, so it is not in the inventory.
-  EXPECT_EQ(report, "1,1|- frozen.exe");
+  EXPECT_TRUE(SameReport(report, {1, 1, "- frozen.exe"}));
   HWND window = alive.Window("Alive");
   ASSERT_TRUE(fixture::Synchronise(window));
   EXPECT_EQ(fixture::WindowGeometry(window), (Geometry{70, 70, 410, 310}));

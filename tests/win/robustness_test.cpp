@@ -9,18 +9,19 @@
 #include <thread>
 #include <vector>
 
-#include "fixture_support.h"
+#include "dialogs/controls_win.h"
+#include "dialogs/lists_win.h"
 #include "editing_fixture.h"
-#include "storage/restore_list.h"
-#include "test_files.h"
-#include "ui/configurator/editing_win.h"
+#include "fixture_support.h"
 #include "restore/inventory_win.h"
 #include "restore/pass_win.h"
-#include "ui/configurator/restore_list_win.h"
+#include "same_report.h"
+#include "storage/restore_list.h"
 #include "storage/storage_win.h"
+#include "test_files.h"
+#include "ui/configurator/editing_win.h"
 #include "ui/configurator/ids.h"
-#include "dialogs/dialog_win.h"
-#include "dialogs/lists_win.h"
+#include "ui/configurator/restore_list_win.h"
 #include "win32/wide_win.h"
 
 namespace {
@@ -95,10 +96,10 @@ TEST_F(HungWindow, ScanAddUpdateAndPassEndInBoundedTimeAndHandleTheOthers) {
   EXPECT_TRUE(Holds(IDC_RESTORE_LIST, "[frozen.exe]  Frozen  300x200 @ 5,5"));
 
   ListSetText(dialog(), IDC_RESTORE_LIST, 1, "[alive.exe]  Alive  330x230 @ 110,120");
-  std::string report;
-  EXPECT_LT(Elapsed([&] { report = FormatReport(RestorePass(RestoreListEntries(dialog()))); }), 2 * kTitleTimeoutMs + kSlack);
+  RestoreReport report;
+  EXPECT_LT(Elapsed([&] { report = RestorePass(RestoreListEntries(dialog())); }), 2 * kTitleTimeoutMs + kSlack);
   // Stiff was added while it still answered: a normal window's rectangle needs no answer.
-  EXPECT_EQ(report, "1,2|- frozen.exe\r- frozen.exe");
+  EXPECT_TRUE(SameReport(report, {1, 2, "- frozen.exe\r- frozen.exe"}));
   ASSERT_TRUE(fixture::Synchronise(aliveWindow));
   EXPECT_EQ(fixture::WindowGeometry(aliveWindow), (Geometry{110, 120, 330, 230}));
 }
@@ -187,10 +188,10 @@ TEST_F(ClosedWindow, BetweenInventoryAndPlacementIsCountedAndTheOthersArePlaced)
                                          "[" + selfName + "]  Killer  320x220 @ 30,30"};
 
   killer.Arm(true);
-  const std::string report = FormatReport(RestorePass(entries));
+  const RestoreReport report = RestorePass(entries);
   killer.Arm(false);
   ASSERT_TRUE(killer.KilledInside()) << "the victim ended while the pass was listing";
-  EXPECT_EQ(report, "3,0|") << "the victim was listed, then gone when it was placed";
+  EXPECT_TRUE(SameReport(report, {3, 0, ""})) << "the victim was listed, then gone when it was placed";
   const HWND aliveWindow = alive.Window("Alive");
   ASSERT_TRUE(fixture::Synchronise(aliveWindow));
   EXPECT_EQ(fixture::WindowGeometry(aliveWindow), (Geometry{70, 80, 410, 310}));

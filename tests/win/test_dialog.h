@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "dialogs/controls_win.h"
 #include "dialogs/dialog_win.h"
 #include "win32/wide_win.h"
 
@@ -31,7 +32,7 @@ inline DWORD ExStyleOf(HWND window) {
 
 // The text a control (or, with kSelf, the window itself) shows, as the program's ANSI text.
 inline std::string TextOf(HWND window, unsigned id) {
-  const HWND target = Target(window, id);
+  const HWND target = ControlHandle(window, id);
   if (target == nullptr) return std::string();
   const int length = GetWindowTextLengthW(target);
   if (length <= 0) return std::string();

@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "dialogs/dialog_win.h"
+#include "dialogs/controls_win.h"
 #include "win/test_dialog.h"
 
 namespace {

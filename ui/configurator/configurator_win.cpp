@@ -1,10 +1,13 @@
 #include "ui/configurator/configurator_win.h"
 
+#include "dialogs/colours_win.h"
+#include "dialogs/controls_win.h"
+#include "dialogs/dialog_win.h"
+#include "dialogs/fonts_win.h"
 #include "storage/storage_win.h"
 #include "ui/configurator/editing_win.h"
 #include "ui/configurator/ids.h"
 #include "ui/configurator/texts_win.h"
-#include "dialogs/dialog_win.h"
 
 namespace {
 
@@ -58,9 +61,9 @@ Configurator ConfiguratorBuild() {
   ControlEnable(dialog, IDC_SAVE, false);
 
   FontShare* fonts = built.fonts;
-  fonts[0] = FontNew(kDialogFontFace, 10, kBold | kItalic, 0, 0, 0);
-  fonts[1] = FontNew(kDialogFontFace, 12, kBold, 0, 0, 0);
-  fonts[2] = FontNew(kDialogFontFace, 8, kBold, 0, 0, 0);
+  fonts[0] = FontNew(kDialogFontFace, 10, kBold | kItalic);
+  fonts[1] = FontNew(kDialogFontFace, 12, kBold);
+  fonts[2] = FontNew(kDialogFontFace, 8, kBold);
   ControlSetFont(dialog, IDC_UNSAVED, fonts[0]);
   ControlSetFont(dialog, IDC_SAVE, fonts[1]);
   ControlSetFont(dialog, IDC_FULL_CAPTION, fonts[2]);

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "dialogs/dialog_win.h"
+#include "dialogs/fonts_win.h"
 
 // The configurator once built: its dialog, and the fonts it holds until the dialog has gone.
 struct Configurator {

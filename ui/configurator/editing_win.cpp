@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/controls_win.h"
+#include "dialogs/lists_win.h"
 #include "restore/entry.h"
 #include "restore/inventory.h"
 #include "restore/inventory_win.h"
@@ -12,8 +14,6 @@
 #include "ui/configurator/ids.h"
 #include "ui/configurator/refresh_win.h"
 #include "ui/configurator/restore_list_win.h"
-#include "dialogs/dialog_win.h"
-#include "dialogs/lists_win.h"
 #include "win32/sounds_win.h"
 
 void Scan(HWND dialog) {

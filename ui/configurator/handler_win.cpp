@@ -3,6 +3,10 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "dialogs/controls_win.h"
+#include "dialogs/lists_win.h"
+#include "dialogs/menus_win.h"
+#include "dialogs/tooltip_win.h"
 #include "storage/storage_win.h"
 #include "ui/configurator/configurator_win.h"
 #include "ui/configurator/dialog_place_win.h"
@@ -12,16 +16,11 @@
 #include "ui/configurator/restore_list_win.h"
 #include "ui/configurator/texts_win.h"
 #include "win32/holders_win.h"
-#include "dialogs/dialog_win.h"
-#include "dialogs/lists_win.h"
-#include "dialogs/tooltip_win.h"
 
 namespace {
 
 constexpr char kAboutAddress[] = ZEMBRIT_ABOUT_URL;  // a build setting (CMake cache)
 constexpr DWORD kButtonPauseMs = 200;
-constexpr int kEnglishItem = 1;
-constexpr int kFrenchItem = 2;
 
 MenuHolder g_languageMenu;
 
@@ -29,8 +28,8 @@ MenuHolder g_languageMenu;
 // written.
 void CheckLanguage() {
   const bool french = FrenchInForce();
-  MenuSetState(g_languageMenu.get(), kEnglishItem, french ? 0 : MFS_CHECKED);
-  MenuSetState(g_languageMenu.get(), kFrenchItem, french ? MFS_CHECKED : 0);
+  MenuSetChecked(g_languageMenu.get(), CMD_ENGLISH, !french);
+  MenuSetChecked(g_languageMenu.get(), CMD_FRENCH, french);
 }
 
 void SetTooltip(HWND dialog, unsigned id, const char* key) {
@@ -54,10 +53,10 @@ void EnableBySelection(HWND dialog, unsigned list, unsigned button) {
 
 void ConfiguratorOnInit(HWND dialog) {
   g_languageMenu.reset(MenuNewPopup());
-  MenuAddItem(g_languageMenu.get(), "English", CMD_ENGLISH, 0);
-  MenuAddItem(g_languageMenu.get(), "Fran\xe7" "ais", CMD_FRENCH, 0);
-  MenuAddItem(g_languageMenu.get(), "-", 0, 0);
-  MenuAddItem(g_languageMenu.get(), "About / A propos", CMD_ABOUT, 0);
+  MenuAddItem(g_languageMenu.get(), "English", CMD_ENGLISH);
+  MenuAddItem(g_languageMenu.get(), "Fran\xe7" "ais", CMD_FRENCH);
+  MenuAddItem(g_languageMenu.get(), "-", 0);
+  MenuAddItem(g_languageMenu.get(), "About / A propos", CMD_ABOUT);
   CheckLanguage();
   DialogPlaceLoad(dialog);
 }

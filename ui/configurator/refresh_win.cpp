@@ -1,11 +1,12 @@
 #include "ui/configurator/refresh_win.h"
 
-#include "storage/storage_win.h"
-#include "ui/configurator/ids.h"
-#include "ui/configurator/texts_win.h"
+#include "dialogs/controls_win.h"
 #include "dialogs/dialog_win.h"
 #include "dialogs/lists_win.h"
 #include "dialogs/tooltip_win.h"
+#include "storage/storage_win.h"
+#include "ui/configurator/ids.h"
+#include "ui/configurator/texts_win.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
 #include "ui/configurator/restore_list_win.h"
 
+#include "dialogs/lists_win.h"
 #include "storage/restore_list_win.h"
 #include "ui/configurator/ids.h"
 #include "ui/configurator/refresh_win.h"
-#include "dialogs/dialog_win.h"
-#include "dialogs/lists_win.h"
 
 // Counted from the control itself, so that what is saved and restored is what the list shows.
 std::vector<std::string> RestoreListEntries(HWND dialog) {

@@ -6,6 +6,11 @@
 #include <cstring>
 #include <string>
 
+#include "dialogs/controls_win.h"
+#include "dialogs/dialog_win.h"
+#include "dialogs/lists_win.h"
+#include "dialogs/menus_win.h"
+#include "dialogs/message_box_win.h"
 #include "restore/pass_win.h"
 #include "restore/report.h"
 #include "storage/storage_win.h"
@@ -14,8 +19,6 @@
 #include "ui/configurator/restore_list_win.h"
 #include "ui/configurator/texts_win.h"
 #include "win32/holders_win.h"
-#include "dialogs/dialog_win.h"
-#include "dialogs/lists_win.h"
 #include "win32/sounds_win.h"
 
 #ifndef _WIN64
@@ -24,22 +27,19 @@ static_assert(sizeof(NOTIFYICONDATAA) == 508, "icon record must carry the balloo
 
 namespace {
 
-constexpr DWORD kBalloonInfo = NIIF_INFO | NIIF_NOSOUND;    // 0x11
-constexpr DWORD kBalloonError = NIIF_ERROR | NIIF_NOSOUND;  // 0x13
+constexpr DWORD kBalloonInfo = NIIF_INFO | NIIF_NOSOUND;
+constexpr DWORD kBalloonError = NIIF_ERROR | NIIF_NOSOUND;
 constexpr size_t kBalloonChars = 254;
 constexpr size_t kTipChars = 127;
 constexpr size_t kBalloonTitleChars = 62;
 constexpr UINT kBalloonTimeoutMs = 10000;
 constexpr char kIconName[] = "zembrit";
 
-NOTIFYICONDATAA g_icon;
 MenuHolder g_trayMenu;
 // The last screen check: the saved list is for another virtual-screen size (or unreadable).
 bool g_screenDiffers = false;
 // True from the moment the agent takes over until the configurator comes back.
 bool g_agentMode = false;
-
-void SetNormalBalloon();
 
 // The flag's one writer: every load of the list is also the screen check.
 void ReloadList(HWND dialog) { g_screenDiffers = RestoreListLoad(dialog); }
@@ -50,19 +50,43 @@ void CopyText(char* field, size_t fieldSize, const std::string& text, size_t max
   field[n] = '\0';
 }
 
-// A long report shows the programs that fit whole: a cut name could pass for another program.
-void SetBalloon(const std::string& text, DWORD flags) {
-  CopyText(g_icon.szInfo, sizeof(g_icon.szInfo), std::string(WholeLinesWithin(text, kBalloonChars)),
+// The icon as the shell keeps it: the dialog its clicks go to, its picture and its tip.
+NOTIFYICONDATAA IconRecord(HWND dialog) {
+  const HINSTANCE module = GetModuleHandleA(nullptr);
+  NOTIFYICONDATAA icon{};
+  icon.cbSize = sizeof(NOTIFYICONDATAA);
+  icon.hWnd = dialog;
+  icon.uID = static_cast<UINT>(reinterpret_cast<UINT_PTR>(module));
+  icon.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+  icon.uCallbackMessage = kTrayMessage;
+  icon.hIcon = LoadIconA(module, "AICO");
+  CopyText(icon.szTip, sizeof(icon.szTip), kIconName, kTipChars);
+  return icon;
+}
+
+// The icon with a balloon, for one call. A long report shows the programs that fit whole: a cut
+// name could pass for another program.
+NOTIFYICONDATAA BalloonRecord(HWND dialog, const std::string& text, DWORD flags) {
+  NOTIFYICONDATAA icon = IconRecord(dialog);
+  icon.uFlags |= NIF_INFO;
+  icon.uTimeout = kBalloonTimeoutMs;
+  CopyText(icon.szInfoTitle, sizeof(icon.szInfoTitle), kIconName, kBalloonTitleChars);
+  CopyText(icon.szInfo, sizeof(icon.szInfo), std::string(WholeLinesWithin(text, kBalloonChars)),
            kBalloonChars);
-  g_icon.dwInfoFlags = flags;
+  icon.dwInfoFlags = flags;
+  return icon;
+}
+
+void ShowBalloon(HWND dialog, const std::string& text, DWORD flags) {
+  NOTIFYICONDATAA icon = BalloonRecord(dialog, text, flags);
+  Shell_NotifyIconA(NIM_MODIFY, &icon);
 }
 
 void ReportBalloon(HWND dialog) {
   const RestoreReport report = RestorePass(RestoreListEntries(dialog));
-  SetBalloon(ReportBalloonText(report, [](const char* key) { return Text(key); }), kBalloonInfo);
+  const std::string text = ReportBalloonText(report, [](const char* key) { return Text(key); });
   BeepsRising();
-  Shell_NotifyIconA(NIM_MODIFY, &g_icon);
-  SetNormalBalloon();
+  ShowBalloon(dialog, text, kBalloonInfo);
 }
 
 void LeftClick(HWND dialog) {
@@ -71,9 +95,7 @@ void LeftClick(HWND dialog) {
     ReportBalloon(dialog);
     return;
   }
-  SetBalloon(Text("BALOON_NOC"), kBalloonError);
-  Shell_NotifyIconA(NIM_MODIFY, &g_icon);
-  SetNormalBalloon();
+  ShowBalloon(dialog, Text("BALOON_NOC"), kBalloonError);
 }
 
 // True while the exit confirmation is open: the icon keeps answering during its modal loop, and a
@@ -99,42 +121,31 @@ HWND ExitBox(HWND dialog) {
   return found == dialog ? nullptr : found;
 }
 
-void FillIconRecord(HWND dialog) {
-  const HINSTANCE module = GetModuleHandleA(nullptr);
-  g_icon = NOTIFYICONDATAA{};
-  g_icon.cbSize = sizeof(NOTIFYICONDATAA);
-  g_icon.hWnd = dialog;
-  g_icon.uID = static_cast<UINT>(reinterpret_cast<UINT_PTR>(module));
-  g_icon.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP | NIF_INFO;
-  g_icon.uCallbackMessage = kTrayMessage;
-  g_icon.hIcon = LoadIconA(module, "AICO");
-  CopyText(g_icon.szTip, sizeof(g_icon.szTip), kIconName, kTipChars);
-  g_icon.uTimeout = kBalloonTimeoutMs;
-  CopyText(g_icon.szInfoTitle, sizeof(g_icon.szInfoTitle), kIconName, kBalloonTitleChars);
-  SetNormalBalloon();
-}
-
-void SetNormalBalloon() { SetBalloon(Text("BALOON_NORMAL"), kBalloonInfo); }
-
 void BuildMenu() {
   g_trayMenu.reset(MenuNewPopup());
-  MenuAddItem(g_trayMenu.get(), Text("MENU_CONFIG"), CMD_CONFIG, 0);
-  MenuAddItem(g_trayMenu.get(), "-", 0, 0);
-  MenuAddItem(g_trayMenu.get(), Text("MENU_EXIT"), CMD_EXIT, 0);
+  MenuAddItem(g_trayMenu.get(), Text("MENU_CONFIG"), CMD_CONFIG);
+  MenuAddItem(g_trayMenu.get(), "-", 0);
+  MenuAddItem(g_trayMenu.get(), Text("MENU_EXIT"), CMD_EXIT);
 }
 
-void StartAgent() {
+// The icon comes with the agent's balloon, looked up after the list's last reload, so that it
+// counts the entries a click will restore.
+void StartAgent(HWND dialog) {
   g_agentMode = true;
-  Shell_NotifyIconA(NIM_ADD, &g_icon);
+  NOTIFYICONDATAA icon = BalloonRecord(dialog, Text("BALOON_NORMAL"), kBalloonInfo);
+  Shell_NotifyIconA(NIM_ADD, &icon);
   BeepsFalling();
+}
+
+void RemoveIcon(HWND dialog) {
+  NOTIFYICONDATAA icon = IconRecord(dialog);
+  Shell_NotifyIconA(NIM_DELETE, &icon);
 }
 
 int32_t HandOver(HWND dialog) {
   ShowWindow(dialog, SW_HIDE);
   ReloadList(dialog);
-  // Looked up after the reload, so it counts the entries a click will restore.
-  SetNormalBalloon();
-  StartAgent();
+  StartAgent(dialog);
   return 1;
 }
 
@@ -142,16 +153,12 @@ int32_t HandOver(HWND dialog) {
 
 void TrayOnInit(HWND dialog) {
   ReloadList(dialog);
-  FillIconRecord(dialog);
   // With a saved list the program starts as the agent.
-  if (FileExists(RestoreListPath())) StartAgent();
+  if (FileExists(RestoreListPath())) StartAgent(dialog);
   BuildMenu();
 }
 
-void TrayFollowLanguage() {
-  BuildMenu();
-  SetNormalBalloon();
-}
+void TrayFollowLanguage() { BuildMenu(); }
 
 int32_t TrayOnSystemCommand(HWND dialog, WPARAM command) {
   const WPARAM kind = SystemCommandKind(command);
@@ -180,7 +187,7 @@ void TrayOnIconMessage(HWND dialog, UINT event) {
 
 int32_t TrayShowConfigurator(HWND dialog) {
   g_agentMode = false;
-  Shell_NotifyIconA(NIM_DELETE, &g_icon);
+  RemoveIcon(dialog);
   ListUnselect(dialog, IDC_FULL_LIST, 0);
   ControlEnable(dialog, IDC_ADD, false);
   ShowWindow(dialog, SW_RESTORE);
@@ -199,9 +206,9 @@ void TrayExitConfirmation(HWND dialog) {
   if (answer == IDYES) DialogEnd(dialog);
 }
 
-void TrayRemoveIcon() {
+void TrayRemoveIcon(HWND dialog) {
   g_agentMode = false;
-  Shell_NotifyIconA(NIM_DELETE, &g_icon);
+  RemoveIcon(dialog);
   g_trayMenu.reset();
 }
 
@@ -210,12 +217,10 @@ UINT TaskbarCreatedMessage() {
   return message;
 }
 
-void TrayOnTaskbarCreated() {
+void TrayOnTaskbarCreated(HWND dialog) {
   if (!g_agentMode) return;
   // A restarted shell is no news for the user: the icon comes back with its tip and its messages,
-  // without the balloon the record carries for the agent's start.
-  NOTIFYICONDATAA quiet = g_icon;
-  quiet.uFlags &= ~NIF_INFO;
-  quiet.szInfo[0] = '\0';
+  // without the agent's balloon.
+  NOTIFYICONDATAA quiet = IconRecord(dialog);
   Shell_NotifyIconA(NIM_ADD, &quiet);
 }

@@ -8,10 +8,10 @@
 constexpr unsigned kTrayMessage = 0x5F5;
 
 // The tray's rows of the program's event handler.
-// WM_INITDIALOG: loads the list with the screen check, fills the icon record, starts as the agent
-// when a list is saved, builds the tray menu.
+// WM_INITDIALOG: loads the list with the screen check, starts as the agent when a list is saved,
+// builds the tray menu.
 void TrayOnInit(HWND dialog);
-// The language changed: the menu and the next balloon follow.
+// The language changed: the menu follows (every balloon takes the texts in force when it shows).
 void TrayFollowLanguage();
 // Minimise or close hand over to the agent while a restore-list file exists. The handler returns
 // the result.
@@ -21,8 +21,8 @@ int32_t TrayShowConfigurator(HWND dialog);
 // Asks before ending; while the box is open, a further call brings that box to the front.
 void TrayExitConfirmation(HWND dialog);
 // WM_DESTROY: the icon and the menu go.
-void TrayRemoveIcon();
+void TrayRemoveIcon(HWND dialog);
 // The shell's taskbar came back (explorer restarted): a resident agent must put its icon back.
 UINT TaskbarCreatedMessage();
-void TrayOnTaskbarCreated();
+void TrayOnTaskbarCreated(HWND dialog);
 

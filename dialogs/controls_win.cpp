@@ -1,0 +1,120 @@
+#include "dialogs/controls_win.h"
+
+#include "dialogs/records_win.h"
+#include "win32/wide_win.h"
+
+namespace {
+
+struct KindTraits {
+  const wchar_t* className;
+  DWORD defaultStyle;
+  DWORD alwaysAdded;
+};
+
+constexpr DWORD kShownChild = WS_CHILD | WS_VISIBLE;
+
+KindTraits TraitsOf(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::PushButton: return {L"BUTTON", kShownChild | WS_TABSTOP, kShownChild};
+    case ControlKind::Label: return {L"STATIC", kShownChild, kShownChild};
+    case ControlKind::Image: return {L"STATIC", kShownChild | SS_BITMAP, kShownChild | SS_BITMAP};
+    case ControlKind::ImageButton:
+      return {L"BUTTON", kShownChild | WS_TABSTOP | BS_BITMAP, kShownChild | BS_BITMAP};
+    case ControlKind::ListBox:
+      return {L"LISTBOX", kShownChild | WS_VSCROLL | WS_TABSTOP | LBS_SORT | LBS_NOTIFY,
+              kShownChild | LBS_NOTIFY};
+  }
+  return {L"STATIC", kShownChild, kShownChild};
+}
+
+// 0 for the kinds that show text.
+UINT SetImageMessageOf(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Image: return STM_SETIMAGE;
+    case ControlKind::ImageButton: return BM_SETIMAGE;
+    default: return 0;
+  }
+}
+
+HBITMAP LoadBitmapResource(const char* name) {
+  if (name == nullptr) return nullptr;
+  const std::wstring wide = Widen(name);
+  return static_cast<HBITMAP>(
+      LoadImageW(Instance(), wide.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS));
+}
+
+// The control hands back the image it showed before; when it made its own copy of ours,
+// that copy is not the bitmap the record holds, so both go.
+void ShowBitmap(Record& record, HBITMAP bitmap) {
+  HBITMAP held = record.image.release();
+  auto previous = reinterpret_cast<HBITMAP>(SendMessageW(
+      record.window, record.setImageMessage, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
+  if (previous != nullptr && previous != bitmap) DeleteObject(previous);
+  if (held != nullptr && held != previous && held != bitmap) DeleteObject(held);
+  record.image.reset(bitmap);
+}
+
+}  // namespace
+
+HWND ControlHandle(HWND window, unsigned id) {
+  if (id == kSelf) return window;
+  return window == nullptr ? nullptr : GetDlgItem(window, static_cast<int>(id));
+}
+
+void ControlAdd(HWND dialog, ControlKind kind, unsigned id, const std::string& textOrResource, int x,
+                int y, int width, int height, DWORD style, DWORD exStyle) {
+  const Record* owner = FindDialogRecord(dialog);
+  if (owner == nullptr) return;
+  const HFONT dialogFont = owner->dialogFont;
+
+  const KindTraits traits = TraitsOf(kind);
+  if (style == 0) {
+    style = traits.defaultStyle;
+    if (kind == ControlKind::ListBox) exStyle |= WS_EX_CLIENTEDGE;
+  }
+  style |= traits.alwaysAdded;
+
+  const UINT setImageMessage = SetImageMessageOf(kind);
+  const std::wstring text = setImageMessage != 0 ? std::wstring() : Widen(textOrResource);
+  HWND control = CreateWindowExW(exStyle, traits.className,
+                                 setImageMessage != 0 ? nullptr : text.c_str(), style, x, y, width,
+                                 height, dialog, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
+                                 Instance(), nullptr);
+  if (control == nullptr) return;
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(dialogFont), TRUE);
+
+  Record& record = NewRecord(control, dialog);
+  record.setImageMessage = setImageMessage;
+
+  if (kind == ControlKind::PushButton && (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+    SendMessageW(dialog, DM_SETDEFID, id, 0);
+  } else if (setImageMessage != 0) {
+    HBITMAP bitmap = LoadBitmapResource(textOrResource.c_str());
+    if (bitmap != nullptr) ShowBitmap(record, bitmap);
+  }
+}
+
+void ControlEnable(HWND window, unsigned id, bool enable) {
+  HWND target = ControlHandle(window, id);
+  if (target == nullptr) return;
+  // A disabled control loses the focus to nobody, and the keyboard then reaches no control until
+  // a click: hand it on first, the way Tab does.
+  const HWND focus = GetFocus();
+  if (!enable && focus != nullptr && (focus == target || IsChild(target, focus)) &&
+      (GetWindowLongPtrW(target, GWL_STYLE) & WS_CHILD) != 0) {
+    SendMessageW(GetParent(target), WM_NEXTDLGCTL, 0, FALSE);
+  }
+  EnableWindow(target, enable ? TRUE : FALSE);
+}
+
+void ControlSetText(HWND window, unsigned id, const std::string& text) {
+  HWND target = ControlHandle(window, id);
+  if (target != nullptr) SetWindowTextW(target, Widen(text).c_str());
+}
+
+void ControlSetImage(HWND dialog, unsigned id, const char* bitmapName) {
+  Record* record = FindRecord(ControlHandle(dialog, id));
+  if (record == nullptr || record->setImageMessage == 0 || record->isDialog) return;
+  HBITMAP bitmap = LoadBitmapResource(bitmapName);
+  if (bitmap != nullptr) ShowBitmap(*record, bitmap);
+}
