@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "dialogs/picture_button_win.h"
 #include "win32/holders_win.h"
 #include "win32/wide_win.h"
 
@@ -133,6 +134,7 @@ void ShowBitmap(Record& record, HBITMAP bitmap) {
   if (previous != nullptr && previous != bitmap) DeleteObject(previous);
   if (held != nullptr && held != previous && held != bitmap) DeleteObject(held);
   record.image.reset(bitmap);
+  if (record.kind == ControlKind::ImageButton) PictureButtonSetPicture(record.window, bitmap);
 }
 
 struct KindTraits {
