@@ -1,5 +1,6 @@
 #include "dialogs/controls_win.h"
 
+#include "dialogs/picture_button_win.h"
 #include "dialogs/records_win.h"
 #include "win32/wide_win.h"
 
@@ -52,6 +53,7 @@ void ShowBitmap(Record& record, HBITMAP bitmap) {
   if (previous != nullptr && previous != bitmap) DeleteObject(previous);
   if (held != nullptr && held != previous && held != bitmap) DeleteObject(held);
   record.image.reset(bitmap);
+  if (record.kind == ControlKind::ImageButton) PictureButtonSetPicture(record.window, bitmap);
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The shipped programs: right format for each target, GUI subsystem, and nothing imported but
 # Windows system DLLs (the C++ runtime is linked in); version information that names the project
-# version (the first argument, when given) and the copyright notice of the dialog's caption.
+# version (the first argument, when given) and the copyright notice, which the dialog's caption shows
+# too (both from CMakeLists.txt).
 #   check_programs.sh [VERSION [WIN64_EXE WIN32_EXE]]     (default: the test builds' programs)
 set -u
 root=$(cd "$(dirname "$0")/../.." && pwd)
 version=${1:-}
-notice=$(sed -n 's/.*kCaption\[\] = "zembrit *\(.*\)";.*/\1/p' "$root/ui/configurator/configurator_win.cpp")
+notice=$(sed -n 's/^set(ZEMBRIT_NOTICE "\(.*\)")$/\1/p' "$root/CMakeLists.txt")
 system_dlls=" kernel32.dll user32.dll gdi32.dll comctl32.dll shell32.dll ole32.dll psapi.dll advapi32.dll msvcrt.dll "
 failed=0
 check() {
@@ -30,6 +31,8 @@ check() {
   value() { awk -v key="$1" 'found { print; exit } $0 == key { found = 1 }' <<<"$info"; }
   local expected=(ProductName zembrit OriginalFilename zembrit.exe LegalCopyright "$notice")
   [ -n "$version" ] && expected+=(FileVersion "$version" ProductVersion "$version")
+  # The dialog's caption: the product name, seven blanks, the notice (an ANSI string).
+  grep -a -q -F "zembrit       $notice" "$exe" || { echo "$exe: no caption with the notice '$notice'"; failed=1; }
   for ((i = 0; i < ${#expected[@]}; i += 2)); do
     local got
     got=$(value "${expected[i]}")

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,72 @@ TEST_F(Pictures, ConfiguratorBesideEverydayProgramsInEnglishAndFrench) {
 
   ASSERT_TRUE(z.Command(CMD_FRENCH));
   EXPECT_TRUE(shots::Screenshot("everyday_configurator_fr"));
+  ASSERT_TRUE(z.Command(CMD_ENGLISH));
+}
+
+// The colours a control shows on the screen, inside its edge.
+std::set<COLORREF> ColoursInside(HWND control) {
+  constexpr int kEdge = 4;
+  RECT r = fixture::WindowRect(control);
+  InflateRect(&r, -kEdge, -kEdge);
+  const int width = r.right - r.left;
+  const int height = r.bottom - r.top;
+  std::set<COLORREF> colours;
+  if (width <= 0 || height <= 0) return colours;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP copy = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ before = SelectObject(memory, copy);
+  BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) colours.insert(GetPixel(memory, x, y));
+  SelectObject(memory, before);
+  DeleteObject(copy);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return colours;
+}
+
+// Add, Update and Remove disabled, then enabled, in both languages. A picture button draws its
+// picture in both states: a disabled one greyed, not as a flat box of one shadow colour beside the
+// face and highlight colours.
+TEST_F(Pictures, PictureButtonsShowTheirPicturesDisabledAndEnabled) {
+  constexpr size_t kPictureColours = 8;
+  constexpr struct {
+    int command;
+    const char* suffix;
+  } kLanguages[] = {{CMD_ENGLISH, "en"}, {CMD_FRENCH, "fr"}};
+  constexpr struct {
+    int id;
+    const char* name;
+  } kButtons[] = {{IDC_ADD, "Add"}, {IDC_UPDATE, "Update"}, {IDC_REMOVE, "Remove"}};
+
+  StartStandIns("normal", "normal");
+  zdriver::Zembrit z;
+  ASSERT_TRUE(z.Start());
+  ASSERT_NE(z.Dialog(), nullptr);
+  const int notepad = z.FindItem(IDC_FULL_LIST, kNotepad.label);
+  ASSERT_NE(notepad, 0);
+  ASSERT_TRUE(z.Select(IDC_FULL_LIST, notepad));
+  ASSERT_TRUE(z.Command(IDC_ADD));
+  ASSERT_EQ(z.ListTexts(IDC_RESTORE_LIST).size(), 1u);
+
+  for (const auto& language : kLanguages) {
+    ASSERT_TRUE(z.Command(language.command));
+    for (const bool enabled : {false, true}) {
+      ASSERT_TRUE(z.Select(IDC_FULL_LIST, enabled ? notepad : 0, enabled));
+      ASSERT_TRUE(z.Select(IDC_RESTORE_LIST, enabled ? 1 : 0, enabled));
+      RedrawWindow(z.Dialog(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+      Sleep(kDrawnMs);
+      const std::string state = enabled ? "enabled" : "disabled";
+      EXPECT_TRUE(shots::Screenshot("buttons_" + state + "_" + language.suffix));
+      for (const auto& button : kButtons) {
+        EXPECT_EQ(z.Enabled(button.id), enabled) << button.name;
+        EXPECT_GE(ColoursInside(z.Control(button.id)).size(), kPictureColours)
+            << button.name << " " << state << " in " << language.suffix << " shows no picture";
+      }
+    }
+  }
   ASSERT_TRUE(z.Command(CMD_ENGLISH));
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/handler_win.h"
 #include "dialogs/fonts_win.h"
+#include "dialogs/picture_button_win.h"
 #include "private_list.h"
 #include "storage/storage_win.h"
 #include "test_files.h"
@@ -92,12 +93,14 @@ class ConfiguratorLife : public ::testing::Test {
     ASSERT_NE(g_dialog, nullptr);
     EXPECT_EQ(LayerHoldings().records, 13) << "the dialog and its twelve controls";
     EXPECT_EQ(LayerHoldings().fonts, 3);
+    EXPECT_EQ(PictureButtonLists(), 4) << "Scan, Add, Update and Remove show their pictures from image lists";
     g_started = GetTickCount();
     const UINT_PTR timer = SetTimer(nullptr, 0, kTick, ending);
     ConfiguratorRunBuilt(configurator);
     KillTimer(nullptr, timer);
     EXPECT_FALSE(g_gaveUp) << "the dialog did not end by itself";
     EXPECT_FALSE(IsWindow(g_dialog));
+    EXPECT_EQ(PictureButtonLists(), 0) << "the image lists go with their buttons";
   }
 
   PrivateList list_;

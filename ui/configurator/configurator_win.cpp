@@ -11,8 +11,9 @@
 
 namespace {
 
-// Seven blanks keep the product name apart from the notice in the title bar.
-constexpr char kCaption[] = "zembrit       (c) 2026 the zembrit developers";
+// Seven blanks keep the product name apart from the notice in the title bar. The notice is a build
+// setting (CMakeLists.txt), shared with the version information.
+constexpr char kCaption[] = "zembrit       " ZEMBRIT_NOTICE;
 
 constexpr int kClientWidth = 418;
 constexpr int kClientHeight = 274;
