@@ -53,7 +53,7 @@ void ShowBitmap(Record& record, HBITMAP bitmap) {
   if (previous != nullptr && previous != bitmap) DeleteObject(previous);
   if (held != nullptr && held != previous && held != bitmap) DeleteObject(held);
   record.image.reset(bitmap);
-  if (record.kind == ControlKind::ImageButton) PictureButtonSetPicture(record.window, bitmap);
+  if (record.setImageMessage == BM_SETIMAGE) PictureButtonSetPicture(record.window, bitmap);
 }
 
 }  // namespace
