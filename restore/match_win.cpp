@@ -13,9 +13,9 @@
 
 namespace {
 
-// An owned window or a tool window is a palette or side window of its program, not the window
-// the program is known by. Asked only of the lines found: the inventory's walk stays as cheap as
-// the full list's.
+// An owned window or a tool window is a palette or side window of its program, not the window the
+// program is known by. Asked here, of the windows the inventory found, rather than during its walk:
+// Scan's full list has no use for it and pays nothing.
 std::vector<uint32_t> SecondaryWindows(std::string_view inventory) {
   std::vector<uint32_t> secondary;
   while (!inventory.empty()) {

@@ -147,7 +147,13 @@ struct ListCase {
   std::string inventory;
   std::vector<std::string> labels;
   std::vector<uint32_t> handles;
+  std::vector<uint32_t> secondary = {};  // owned windows and tool windows
 };
+
+void ExpectMatches(const ListCase& c) {
+  EXPECT_EQ(MatchEntries(c.labels, c.inventory, c.secondary), c.handles) << c.what;
+  EXPECT_EQ(InventoryIndex(c.inventory, c.secondary).MatchEntries(c.labels), c.handles) << c.what;
+}
 
 TEST(Matching, EveryLabelTakesAWindowOfItsOwnByIndexAndPlainSearch) {
   const ListCase cases[] = {
@@ -185,51 +191,38 @@ TEST(Matching, EveryLabelTakesAWindowOfItsOwnByIndexAndPlainSearch) {
        {"[a.exe]  Doc", "a.exe]  Doc", "a.exe]  Doc"},
        {1, 2, 0}},
   };
-  for (const ListCase& c : cases) {
-    EXPECT_EQ(MatchEntries(c.labels, c.inventory), c.handles) << c.what;
-    EXPECT_EQ(InventoryIndex(c.inventory).MatchEntries(c.labels), c.handles) << c.what;
-  }
+  for (const ListCase& c : cases) ExpectMatches(c);
 }
 
-struct SecondaryCase {
-  const char* what;
-  std::string inventory;
-  std::vector<uint32_t> secondary;  // owned windows and tool windows
-  std::vector<std::string> labels;
-  std::vector<uint32_t> handles;
-};
-
+// The program's fallback among owned windows and tool windows (the last handles of each case).
 TEST(Matching, TheProgramsMainWindowBeforeItsPalettesByIndexAndPlainSearch) {
-  const SecondaryCase cases[] = {
+  const ListCase cases[] = {
       {"a renamed main window, a palette listed first",
-       Inventory({"1,[ed.exe]  Palette", "2,[ed.exe]  Renamed"}), {1},
-       {"[ed.exe]  Doc"}, {2}},
+       Inventory({"1,[ed.exe]  Palette", "2,[ed.exe]  Renamed"}),
+       {"[ed.exe]  Doc"}, {2}, {1}},
       {"only palettes: the first of them",
-       Inventory({"1,[ed.exe]  Palette", "2,[ed.exe]  Tools"}), {1, 2},
-       {"[ed.exe]  Doc"}, {1}},
+       Inventory({"1,[ed.exe]  Palette", "2,[ed.exe]  Tools"}),
+       {"[ed.exe]  Doc"}, {1}, {1, 2}},
       {"main windows first, then the palettes, in the list's order",
-       Inventory({"1,[ed.exe]  Palette", "2,[ed.exe]  A 2", "3,[ed.exe]  B 2"}), {1},
-       {"[ed.exe]  A", "[ed.exe]  X", "[ed.exe]  Y", "[ed.exe]  Z"}, {2, 3, 1, 0}},
+       Inventory({"1,[ed.exe]  Palette", "2,[ed.exe]  A 2", "3,[ed.exe]  B 2"}),
+       {"[ed.exe]  A", "[ed.exe]  X", "[ed.exe]  Y", "[ed.exe]  Z"}, {2, 3, 1, 0}, {1}},
       {"the main window taken by its own label leaves the palette to the fallback",
-       Inventory({"1,[ed.exe]  Palette", "2,[ed.exe]  Doc"}), {1},
-       {"[ed.exe]  Gone", "[ed.exe]  Doc"}, {1, 2}},
+       Inventory({"1,[ed.exe]  Palette", "2,[ed.exe]  Doc"}),
+       {"[ed.exe]  Gone", "[ed.exe]  Doc"}, {1, 2}, {1}},
       {"a palette's own title, whole or grown, still takes the palette",
-       Inventory({"1,[ed.exe]  Palette 2", "2,[ed.exe]  Palette", "3,[ed.exe]  Doc"}), {1, 2},
-       {"[ed.exe]  Palette", "[ed.exe]  Palette"}, {2, 1}},
+       Inventory({"1,[ed.exe]  Palette 2", "2,[ed.exe]  Palette", "3,[ed.exe]  Doc"}),
+       {"[ed.exe]  Palette", "[ed.exe]  Palette"}, {2, 1}, {1, 2}},
       {"another program's palettes change nothing",
-       Inventory({"1,[ed.exe]  Palette", "2,[other.exe]  Renamed", "3,[ed.exe]  Renamed"}), {1, 2},
-       {"[ed.exe]  Doc", "[other.exe]  Doc"}, {3, 2}},
+       Inventory({"1,[ed.exe]  Palette", "2,[other.exe]  Renamed", "3,[ed.exe]  Renamed"}),
+       {"[ed.exe]  Doc", "[other.exe]  Doc"}, {3, 2}, {1, 2}},
       {"hand-edited labels, searched the plain way, prefer main windows too",
-       Inventory({"1,[ed.exe]  Palette", "2,[ed.exe]  Renamed"}), {1},
-       {"ed.exe]  Doc"}, {2}},
+       Inventory({"1,[ed.exe]  Palette", "2,[ed.exe]  Renamed"}),
+       {"ed.exe]  Doc"}, {2}, {1}},
       {"a handle listed as secondary that no line has",
-       Inventory({"1,[ed.exe]  Palette", "2,[ed.exe]  Renamed"}), {7},
-       {"[ed.exe]  Doc"}, {1}},
+       Inventory({"1,[ed.exe]  Palette", "2,[ed.exe]  Renamed"}),
+       {"[ed.exe]  Doc"}, {1}, {7}},
   };
-  for (const SecondaryCase& c : cases) {
-    EXPECT_EQ(MatchEntries(c.labels, c.inventory, c.secondary), c.handles) << c.what;
-    EXPECT_EQ(InventoryIndex(c.inventory, c.secondary).MatchEntries(c.labels), c.handles) << c.what;
-  }
+  for (const ListCase& c : cases) ExpectMatches(c);
 }
 
 // Short texts from the characters that matter, where lines share programs, titles and brackets far
