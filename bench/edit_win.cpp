@@ -21,6 +21,7 @@
 #include "dialogs/dialog_win.h"
 #include "dialogs/lists_win.h"
 #include "win/private_list.h"
+#include "win32/wide_win.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ bool StartPrograms(std::vector<std::unique_ptr<fixture::Process>>& programs) {
       specs.push_back({"normal", fixture::Rect(10 * w, 10 * p, 300, 200), "Document " + std::to_string(w)});
     programs.push_back(std::make_unique<fixture::Process>());
     const std::string exe = "program" + std::to_string(p) + ".exe";
-    if (!programs.back()->Start(fixture::WidenAnsi(exe), specs)) {
+    if (!programs.back()->Start(Widen(exe), specs)) {
       std::printf("could not start %s\n", exe.c_str());
       return false;
     }

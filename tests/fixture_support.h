@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "restore/geometry.h"
+#include "test_files.h"
+#include "win32/wide_win.h"
 
 // Failed comparisons of geometries print as an entry would show them.
 inline void PrintTo(const Geometry& g, std::ostream* out) {
@@ -22,6 +24,7 @@ constexpr UINT kHangMessage = WM_APP + 1;  // wParam: milliseconds the window's 
 constexpr UINT kSlowMessage = WM_APP + 2;  // wParam: milliseconds it takes over every size change
 constexpr DWORD kStartTimeoutMs = 15000;
 constexpr DWORD kSettleTimeoutMs = 5000;
+constexpr UINT kTextTimeoutMs = 2000;
 
 struct WindowSpec {
   std::string state;  // normal, min, max, hidden, modal, owned
@@ -34,22 +37,7 @@ inline RECT Rect(int left, int top, int width, int height) {
 }
 inline RECT Rect(const Geometry& g) { return Rect(g.left, g.top, g.width, g.height); }
 
-inline std::wstring WidenAnsi(const std::string& text) {
-  if (text.empty()) return std::wstring();
-  int n = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring out(static_cast<size_t>(n), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &out[0], n);
-  return out;
-}
-
-inline std::wstring ExeFolder() {
-  wchar_t path[MAX_PATH];
-  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path, n);
-  return folder.substr(0, folder.find_last_of(L"\\/") + 1);
-}
-
-inline std::wstring FixtureExePath() { return ExeFolder() + L"fixture.exe"; }
+inline std::wstring FixtureExePath() { return testfiles::BinaryFolder() + L"\\fixture.exe"; }
 
 // One fresh folder per start, so the same executable name can run twice at once.
 inline std::wstring NewCopyFolder() {
@@ -73,7 +61,7 @@ inline std::wstring SpecArgument(const WindowSpec& spec) {
   std::string arg = spec.state + ":" + std::to_string(spec.rect.left) + "," + std::to_string(spec.rect.top) +
                     "," + std::to_string(spec.rect.right - spec.rect.left) + "," +
                     std::to_string(spec.rect.bottom - spec.rect.top) + ":" + title;
-  return L"\"" + WidenAnsi(arg) + L"\"";
+  return L"\"" + Widen(arg) + L"\"";
 }
 
 struct WindowSearch {
@@ -114,6 +102,19 @@ inline bool Synchronise(HWND window, UINT timeoutMs = 5000) {
   return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs, &result) != 0;
 }
 
+// A window's text, asked so that a hung window cannot hold the test up.
+inline std::wstring TextOf(HWND window) {
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kTextTimeoutMs, &length))
+    return L"<hung>";
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR got = 0;
+  SendMessageTimeoutW(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(&text[0]), SMTO_ABORTIFHUNG,
+                      kTextTimeoutMs, &got);
+  text.resize(got);
+  return text;
+}
+
 inline std::string WindowTitle(HWND window) {
   char title[512] = {};
   GetWindowTextA(window, title, sizeof(title));
@@ -136,6 +137,12 @@ inline RECT WindowRect(HWND window) {
 inline Geometry WindowGeometry(HWND window) {
   const RECT r = WindowRect(window);
   return Geometry{r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+// Once the window's thread has carried out what was queued to it before, waits until the window
+// shows this outer rectangle; false if it does not within the time.
+inline bool WaitForGeometry(HWND window, const Geometry& geometry, DWORD timeoutMs = kSettleTimeoutMs) {
+  return WaitUntil([&] { return Synchronise(window) && WindowGeometry(window) == geometry; }, timeoutMs);
 }
 
 // The rectangle the window returns to from minimised or maximised, in screen coordinates when the

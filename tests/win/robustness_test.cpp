@@ -179,9 +179,8 @@ TEST_F(ClosedWindow, BetweenInventoryAndPlacementIsCountedAndTheOthersArePlaced)
   const HWND victimWindow = victim.Window("Victim");
   KillOnTitleRequest killer(victim, victimWindow);
   ASSERT_LT(EnumerationIndex(victimWindow), EnumerationIndex(killer.window())) << "the victim is listed first";
-  char self[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, self, MAX_PATH);
-  const std::string selfName = std::string(self).substr(std::string(self).find_last_of('\\') + 1);
+  const std::wstring self = testfiles::BinaryPath();
+  const std::string selfName = Narrow(self.substr(self.find_last_of(L'\\') + 1));
   const std::vector<std::string> entries{"[victim.exe]  Victim  400x300 @ 10,10",
                                          "[alive.exe]  Alive  410x310 @ 70,80",
                                          "[" + selfName + "]  Killer  320x220 @ 30,30"};
@@ -263,13 +262,12 @@ TEST_F(SaveWhileLocked, FailsAndLeavesThePreviousFileByteForByte) {
   HANDLE held = CreateEventW(nullptr, TRUE, FALSE, L"zembrit-test-file-held");
   ASSERT_NE(held, nullptr);
   SetEnvironmentVariableW(kHoldVariable, WidenPath(RestoreListPath()).c_str());
-  wchar_t self[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, self, MAX_PATH);
-  std::wstring commandLine = L"\"" + std::wstring(self) + L"\" --gtest_filter=None";
+  const std::wstring self = testfiles::BinaryPath();
+  std::wstring commandLine = L"\"" + self + L"\" --gtest_filter=None";
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION holder{};
-  const BOOL started = CreateProcessW(self, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+  const BOOL started = CreateProcessW(self.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                                       &startup, &holder);
   SetEnvironmentVariableW(kHoldVariable, nullptr);
   ASSERT_TRUE(started);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialogs/dialog_win.h"
+#include "fixture_support.h"
 #include "win32/wide_win.h"
 
 class ScopedDialog {
@@ -32,10 +33,5 @@ inline DWORD ExStyleOf(HWND window) {
 // The text a control (or, with kSelf, the window itself) shows, as the program's ANSI text.
 inline std::string TextOf(HWND window, unsigned id) {
   const HWND target = Target(window, id);
-  if (target == nullptr) return std::string();
-  const int length = GetWindowTextLengthW(target);
-  if (length <= 0) return std::string();
-  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  const int copied = GetWindowTextW(target, &text[0], length + 1);
-  return Narrow(text.data(), copied);
+  return target == nullptr ? std::string() : Narrow(fixture::TextOf(target));
 }
