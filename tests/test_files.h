@@ -98,18 +98,22 @@ inline std::string RestoreListBytes(const std::vector<std::string>& entries,
 }
 
 // The target opened without sharing, the way a virus scanner holds a fresh file; another thread
-// lets it go after a while.
+// lets it go after a while, or when the holder goes, whichever comes first.
 class HeldFile {
  public:
-  HeldFile(const std::wstring& path, DWORD holdMs) : holdMs_(holdMs) {
+  HeldFile(const std::wstring& path, DWORD holdMs)
+      : holdMs_(holdMs), released_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
     handle_ = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                           nullptr);
     if (handle_ != INVALID_HANDLE_VALUE) thread_ = CreateThread(nullptr, 0, Release, this, 0, nullptr);
   }
   ~HeldFile() {
-    if (!thread_) return;
-    WaitForSingleObject(thread_, INFINITE);
-    CloseHandle(thread_);
+    SetEvent(released_);
+    if (thread_) {
+      WaitForSingleObject(thread_, INFINITE);
+      CloseHandle(thread_);
+    }
+    CloseHandle(released_);
   }
   HeldFile(const HeldFile&) = delete;
   HeldFile& operator=(const HeldFile&) = delete;
@@ -119,12 +123,13 @@ class HeldFile {
  private:
   static DWORD WINAPI Release(void* self) {
     HeldFile* held = static_cast<HeldFile*>(self);
-    Sleep(held->holdMs_);
+    WaitForSingleObject(held->released_, held->holdMs_);
     CloseHandle(held->handle_);
     return 0;
   }
 
   DWORD holdMs_;
+  HANDLE released_;
   HANDLE handle_ = INVALID_HANDLE_VALUE;
   HANDLE thread_ = nullptr;
 };

@@ -71,7 +71,9 @@ HBITMAP LightImage(Zembrit& z) {
   return reinterpret_cast<HBITMAP>(SendMessageW(z.Control(IDC_LIGHT), STM_GETIMAGE, IMAGE_BITMAP, 0));
 }
 
-// The program exits cleanly through its tray menu and left no other box behind on the way.
+// The program exits cleanly through its tray menu and left no other box behind on the way, nor its
+// icon. Wine's shell drops the icon of a destroyed window by itself, so there only the hand-over to
+// the configurator, where the window lives on, shows a removal left out.
 void ExpectCleanExit(Zembrit& z) {
   EXPECT_TRUE(z.Boxes().empty()) << "no message box but the exit confirmation";
   EXPECT_EQ(z.ExitConfirmed(), 0u);
