@@ -37,6 +37,9 @@ inline RECT Rect(int left, int top, int width, int height) {
 }
 inline RECT Rect(const Geometry& g) { return Rect(g.left, g.top, g.width, g.height); }
 
+// The name tests have long used for win32's Widen, kept so that they read on.
+inline std::wstring WidenAnsi(const std::string& text) { return Widen(text); }
+
 inline std::wstring FixtureExePath() { return testfiles::BinaryFolder() + L"\\fixture.exe"; }
 
 // One fresh folder per start, so the same executable name can run twice at once.

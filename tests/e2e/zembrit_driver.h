@@ -40,6 +40,9 @@ inline std::string EntryFor(const std::string& label, HWND window) {
   return ComposeEntry(label, fixture::WindowGeometry(window));
 }
 
+// The name tests have long used for win32's Narrow, kept so that they read on.
+inline std::string NarrowAnsi(const std::wstring& text) { return Narrow(text); }
+
 inline std::string ClassOf(HWND window) {
   char name[64] = {};
   GetClassNameA(window, name, sizeof name);
