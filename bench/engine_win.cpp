@@ -133,11 +133,11 @@ bool StartPrograms(std::vector<Program>& programs) {
     const bool hung = p >= kPrograms;
     Program program;
     program.exe = (hung ? "hung" : "bench") + std::to_string(p) + ".exe";
-    std::vector<fixture::WindowSpec> specs;
+    std::vector<fixture::WindowPlan> plans;
     for (int w = 0; w < (hung ? 1 : kWindowsPerProgram); ++w)
-      specs.push_back({"normal", fixture::Rect(10 * w, 10 * p, 300, 200), Title(w)});
+      plans.push_back({"normal", fixture::Rect(10 * w, 10 * p, 300, 200), Title(w)});
     program.process = std::make_unique<fixture::Process>();
-    if (!program.process->Start(Widen(program.exe), specs)) {
+    if (!program.process->Start(Widen(program.exe), plans)) {
       std::printf("could not start %s\n", program.exe.c_str());
       return false;
     }

@@ -26,7 +26,7 @@ constexpr DWORD kStartTimeoutMs = 15000;
 constexpr DWORD kSettleTimeoutMs = 5000;
 constexpr UINT kTextTimeoutMs = 2000;
 
-struct WindowSpec {
+struct WindowPlan {
   std::string state;  // normal, min, max, hidden, modal, owned
   RECT rect;          // the normal rectangle: left, top, right, bottom
   std::string title;  // ANSI; a TAB is passed escaped
@@ -54,16 +54,16 @@ inline std::wstring NewCopyFolder() {
   return folder;
 }
 
-inline std::wstring SpecArgument(const WindowSpec& spec) {
+inline std::wstring PlanArgument(const WindowPlan& plan) {
   std::string title;
-  for (char c : spec.title) {
+  for (char c : plan.title) {
     if (c == '\t') title += "\\t";
     else if (c == '\\') title += "\\\\";
     else title += c;
   }
-  std::string arg = spec.state + ":" + std::to_string(spec.rect.left) + "," + std::to_string(spec.rect.top) +
-                    "," + std::to_string(spec.rect.right - spec.rect.left) + "," +
-                    std::to_string(spec.rect.bottom - spec.rect.top) + ":" + title;
+  std::string arg = plan.state + ":" + std::to_string(plan.rect.left) + "," + std::to_string(plan.rect.top) +
+                    "," + std::to_string(plan.rect.right - plan.rect.left) + "," +
+                    std::to_string(plan.rect.bottom - plan.rect.top) + ":" + title;
   return L"\"" + Widen(arg) + L"\"";
 }
 
@@ -167,12 +167,12 @@ class Process {
 
   // Starts exeName (e.g. L"editor.exe") with the given windows and waits until every window that
   // should be visible is, and minimised and maximised ones have reached their state.
-  bool Start(const std::wstring& exeName, const std::vector<WindowSpec>& windows) {
-    specs_ = windows;
+  bool Start(const std::wstring& exeName, const std::vector<WindowPlan>& windows) {
+    plans_ = windows;
     path_ = NewCopyFolder() + L"\\" + exeName;
     if (!CopyFileW(FixtureExePath().c_str(), path_.c_str(), FALSE)) return false;
     std::wstring commandLine = L"\"" + path_ + L"\"";
-    for (const WindowSpec& spec : windows) commandLine += L" " + SpecArgument(spec);
+    for (const WindowPlan& plan : windows) commandLine += L" " + PlanArgument(plan);
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION info{};
@@ -221,20 +221,20 @@ class Process {
 
  private:
   bool Settled() const {
-    for (const WindowSpec& spec : specs_) {
-      HWND w = Window(spec.title);
+    for (const WindowPlan& plan : plans_) {
+      HWND w = Window(plan.title);
       if (!w) return false;
-      if (spec.state == "hidden") continue;
+      if (plan.state == "hidden") continue;
       if (!IsWindowVisible(w)) return false;
-      if (spec.state == "min" && !IsIconic(w)) return false;
-      if (spec.state == "max" && !IsZoomed(w)) return false;
-      if (spec.state == "modal" && IsWindowEnabled(w)) return false;
+      if (plan.state == "min" && !IsIconic(w)) return false;
+      if (plan.state == "max" && !IsZoomed(w)) return false;
+      if (plan.state == "modal" && IsWindowEnabled(w)) return false;
     }
-    if (!specs_.empty() && !Synchronise(Window(specs_.back().title))) return false;
+    if (!plans_.empty() && !Synchronise(Window(plans_.back().title))) return false;
     return true;
   }
 
-  std::vector<WindowSpec> specs_;
+  std::vector<WindowPlan> plans_;
   std::wstring path_;
   HANDLE process_ = nullptr;
   DWORD processId_ = 0;

@@ -62,7 +62,7 @@ class RestoreClick : public ::testing::Test {
 
 struct OwnWindowCase {
   const char* what;
-  std::vector<fixture::WindowSpec> windows;  // shown in this order: the last lies on top
+  std::vector<fixture::WindowPlan> windows;  // shown in this order: the last lies on top
   std::vector<std::string> entries;
   std::map<std::string, Geometry> expected;  // by window title; a window not named stays where it was
 };
@@ -96,11 +96,11 @@ TEST_F(RestoreClick, EveryEntryPlacesItsOwnWindow) {
     Zembrit zembrit;
     StartAgentWith(zembrit, c.entries);
     ASSERT_TRUE(ClickIcon(zembrit));
-    for (const fixture::WindowSpec& spec : c.windows) {
-      SCOPED_TRACE(spec.title);
-      const HWND window = program.Window(spec.title);
-      const auto named = c.expected.find(spec.title);
-      const Geometry expected = named == c.expected.end() ? GeometryOf(spec.rect) : named->second;
+    for (const fixture::WindowPlan& plan : c.windows) {
+      SCOPED_TRACE(plan.title);
+      const HWND window = program.Window(plan.title);
+      const auto named = c.expected.find(plan.title);
+      const Geometry expected = named == c.expected.end() ? GeometryOf(plan.rect) : named->second;
       // The round trip comes after the pass's requests: a window that should stay has had them all.
       fixture::WaitForGeometry(window, expected);
       EXPECT_EQ(fixture::WindowGeometry(window), expected);

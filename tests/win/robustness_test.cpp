@@ -221,7 +221,7 @@ TEST_F(EndingProcesses, ScanWhileProgramsEndGoesThroughAndListsTheSurvivors) {
   std::vector<std::unique_ptr<fixture::Process>> programs;
   for (int i = 0; i < kPrograms; ++i) {
     programs.push_back(std::make_unique<fixture::Process>());
-    std::vector<fixture::WindowSpec> windows;
+    std::vector<fixture::WindowPlan> windows;
     for (int w = 0; w < 4; ++w)
       windows.push_back({"normal", Rect(10 * w, 10 * i, 200, 150), "W" + std::to_string(w)});
     ASSERT_TRUE(programs.back()->Start(L"ending" + std::to_wstring(i) + L".exe", windows));
