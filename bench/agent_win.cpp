@@ -92,7 +92,7 @@ void SettleShell() {
 
 void AgentBench() {
   const int runs = Runs(kUsualRuns);
-  const std::wstring folder = fixture::ExeFolder();
+  const std::wstring folder = testfiles::BinaryFolder() + L"\\";
   const std::wstring exes[] = {folder + L"zembrit.exe", folder + L"minimal_tray.exe",
                                folder + L"minimal_tray_platform.exe"};
   constexpr int kOurs = 0, kFloor = 1, kPlatform = 2, kStarted = 3;

@@ -21,6 +21,7 @@
 #include "ui/configurator/ids.h"
 #include "ui/configurator/restore_list_win.h"
 #include "win/private_list.h"
+#include "win32/wide_win.h"
 
 namespace {
 
@@ -52,12 +53,12 @@ std::vector<std::string> Entries() {
 
 bool StartPrograms(std::vector<std::unique_ptr<fixture::Process>>& programs) {
   for (int p = 0; p < kPrograms; ++p) {
-    std::vector<fixture::WindowSpec> specs;
+    std::vector<fixture::WindowPlan> plans;
     for (int w = 0; w < kWindowsPerProgram; ++w)
-      specs.push_back({"normal", fixture::Rect(10 * w, 10 * p, 300, 200), "Document " + std::to_string(w)});
+      plans.push_back({"normal", fixture::Rect(10 * w, 10 * p, 300, 200), "Document " + std::to_string(w)});
     programs.push_back(std::make_unique<fixture::Process>());
     const std::string exe = "program" + std::to_string(p) + ".exe";
-    if (!programs.back()->Start(fixture::WidenAnsi(exe), specs)) {
+    if (!programs.back()->Start(Widen(exe), plans)) {
       std::printf("could not start %s\n", exe.c_str());
       return false;
     }

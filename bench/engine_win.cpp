@@ -16,6 +16,7 @@
 #include "restore/entry.h"
 #include "restore/inventory_win.h"
 #include "restore/pass_win.h"
+#include "win32/wide_win.h"
 
 namespace {
 
@@ -132,11 +133,11 @@ bool StartPrograms(std::vector<Program>& programs) {
     const bool hung = p >= kPrograms;
     Program program;
     program.exe = (hung ? "hung" : "bench") + std::to_string(p) + ".exe";
-    std::vector<fixture::WindowSpec> specs;
+    std::vector<fixture::WindowPlan> plans;
     for (int w = 0; w < (hung ? 1 : kWindowsPerProgram); ++w)
-      specs.push_back({"normal", fixture::Rect(10 * w, 10 * p, 300, 200), Title(w)});
+      plans.push_back({"normal", fixture::Rect(10 * w, 10 * p, 300, 200), Title(w)});
     program.process = std::make_unique<fixture::Process>();
-    if (!program.process->Start(fixture::WidenAnsi(program.exe), specs)) {
+    if (!program.process->Start(Widen(program.exe), plans)) {
       std::printf("could not start %s\n", program.exe.c_str());
       return false;
     }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "restore/geometry.h"
+#include "test_files.h"
+#include "win32/wide_win.h"
 
 // Failed comparisons of geometries print as an entry would show them.
 inline void PrintTo(const Geometry& g, std::ostream* out) {
@@ -22,8 +24,9 @@ constexpr UINT kHangMessage = WM_APP + 1;  // wParam: milliseconds the window's 
 constexpr UINT kSlowMessage = WM_APP + 2;  // wParam: milliseconds it takes over every size change
 constexpr DWORD kStartTimeoutMs = 15000;
 constexpr DWORD kSettleTimeoutMs = 5000;
+constexpr UINT kTextTimeoutMs = 2000;
 
-struct WindowSpec {
+struct WindowPlan {
   std::string state;  // normal, min, max, hidden, modal, owned, ownedwin, tool (see fixture_win.cpp)
   RECT rect;          // the normal rectangle: left, top, right, bottom
   std::string title;  // ANSI; a TAB is passed escaped
@@ -34,22 +37,10 @@ inline RECT Rect(int left, int top, int width, int height) {
 }
 inline RECT Rect(const Geometry& g) { return Rect(g.left, g.top, g.width, g.height); }
 
-inline std::wstring WidenAnsi(const std::string& text) {
-  if (text.empty()) return std::wstring();
-  int n = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring out(static_cast<size_t>(n), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &out[0], n);
-  return out;
-}
+// The name tests have long used for win32's Widen, kept so that they read on.
+inline std::wstring WidenAnsi(const std::string& text) { return Widen(text); }
 
-inline std::wstring ExeFolder() {
-  wchar_t path[MAX_PATH];
-  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path, n);
-  return folder.substr(0, folder.find_last_of(L"\\/") + 1);
-}
-
-inline std::wstring FixtureExePath() { return ExeFolder() + L"fixture.exe"; }
+inline std::wstring FixtureExePath() { return testfiles::BinaryFolder() + L"\\fixture.exe"; }
 
 // One fresh folder per start, so the same executable name can run twice at once.
 inline std::wstring NewCopyFolder() {
@@ -63,17 +54,17 @@ inline std::wstring NewCopyFolder() {
   return folder;
 }
 
-inline std::wstring SpecArgument(const WindowSpec& spec) {
+inline std::wstring PlanArgument(const WindowPlan& plan) {
   std::string title;
-  for (char c : spec.title) {
+  for (char c : plan.title) {
     if (c == '\t') title += "\\t";
     else if (c == '\\') title += "\\\\";
     else title += c;
   }
-  std::string arg = spec.state + ":" + std::to_string(spec.rect.left) + "," + std::to_string(spec.rect.top) +
-                    "," + std::to_string(spec.rect.right - spec.rect.left) + "," +
-                    std::to_string(spec.rect.bottom - spec.rect.top) + ":" + title;
-  return L"\"" + WidenAnsi(arg) + L"\"";
+  std::string arg = plan.state + ":" + std::to_string(plan.rect.left) + "," + std::to_string(plan.rect.top) +
+                    "," + std::to_string(plan.rect.right - plan.rect.left) + "," +
+                    std::to_string(plan.rect.bottom - plan.rect.top) + ":" + title;
+  return L"\"" + Widen(arg) + L"\"";
 }
 
 struct WindowSearch {
@@ -114,6 +105,19 @@ inline bool Synchronise(HWND window, UINT timeoutMs = 5000) {
   return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs, &result) != 0;
 }
 
+// A window's text, asked so that a hung window cannot hold the test up.
+inline std::wstring TextOf(HWND window) {
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kTextTimeoutMs, &length))
+    return L"<hung>";
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR got = 0;
+  SendMessageTimeoutW(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(&text[0]), SMTO_ABORTIFHUNG,
+                      kTextTimeoutMs, &got);
+  text.resize(got);
+  return text;
+}
+
 inline std::string WindowTitle(HWND window) {
   char title[512] = {};
   GetWindowTextA(window, title, sizeof(title));
@@ -138,6 +142,12 @@ inline Geometry WindowGeometry(HWND window) {
   return Geometry{r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
+// Once the window's thread has carried out what was queued to it before, waits until the window
+// shows this outer rectangle; false if it does not within the time.
+inline bool WaitForGeometry(HWND window, const Geometry& geometry, DWORD timeoutMs = kSettleTimeoutMs) {
+  return WaitUntil([&] { return Synchronise(window) && WindowGeometry(window) == geometry; }, timeoutMs);
+}
+
 // The rectangle the window returns to from minimised or maximised, in screen coordinates when the
 // work area starts at the screen's origin (as under the test display).
 inline RECT NormalRect(HWND window) {
@@ -157,12 +167,12 @@ class Process {
 
   // Starts exeName (e.g. L"editor.exe") with the given windows and waits until every window that
   // should be visible is, and minimised and maximised ones have reached their state.
-  bool Start(const std::wstring& exeName, const std::vector<WindowSpec>& windows) {
-    specs_ = windows;
+  bool Start(const std::wstring& exeName, const std::vector<WindowPlan>& windows) {
+    plans_ = windows;
     path_ = NewCopyFolder() + L"\\" + exeName;
     if (!CopyFileW(FixtureExePath().c_str(), path_.c_str(), FALSE)) return false;
     std::wstring commandLine = L"\"" + path_ + L"\"";
-    for (const WindowSpec& spec : windows) commandLine += L" " + SpecArgument(spec);
+    for (const WindowPlan& plan : windows) commandLine += L" " + PlanArgument(plan);
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION info{};
@@ -211,21 +221,21 @@ class Process {
 
  private:
   bool Settled() const {
-    for (const WindowSpec& spec : specs_) {
-      HWND w = Window(spec.title);
+    for (const WindowPlan& plan : plans_) {
+      HWND w = Window(plan.title);
       if (!w) return false;
-      if (spec.state == "hidden") continue;
+      if (plan.state == "hidden") continue;
       if (!IsWindowVisible(w)) return false;
-      if (spec.state == "min" && !IsIconic(w)) return false;
-      if (spec.state == "max" && !IsZoomed(w)) return false;
-      if (spec.state == "modal" && IsWindowEnabled(w)) return false;
-      if (spec.state == "ownedwin" && !Window("Owned of " + spec.title)) return false;
+      if (plan.state == "min" && !IsIconic(w)) return false;
+      if (plan.state == "max" && !IsZoomed(w)) return false;
+      if (plan.state == "modal" && IsWindowEnabled(w)) return false;
+      if (plan.state == "ownedwin" && !Window("Owned of " + plan.title)) return false;
     }
-    if (!specs_.empty() && !Synchronise(Window(specs_.back().title))) return false;
+    if (!plans_.empty() && !Synchronise(Window(plans_.back().title))) return false;
     return true;
   }
 
-  std::vector<WindowSpec> specs_;
+  std::vector<WindowPlan> plans_;
   std::wstring path_;
   HANDLE process_ = nullptr;
   DWORD processId_ = 0;

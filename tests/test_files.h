@@ -1,7 +1,7 @@
 #pragma once
-// Files as the tests see them from outside the program: the folder of the test binary, the
-// program's storage folder, whole files read and written, a folder removed with all it holds, and
-// the restore list the program writes, and a file another program holds for a while.
+// Files as the tests see them from outside the program: the test binary and its folder, the
+// program's storage folder, whole files read and written, a folder removed with all it holds, the
+// restore list the program writes for a screen, and a file another program holds for a while.
 #include <windows.h>
 #include <shlobj.h>
 
@@ -12,11 +12,17 @@
 
 namespace testfiles {
 
-inline std::wstring BinaryFolder() {
+// The running test binary; the programs it drives are built beside it.
+inline std::wstring BinaryPath() {
   wchar_t path[MAX_PATH] = {};
   GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder = path;
-  return folder.substr(0, folder.find_last_of(L'\\'));
+  return path;
+}
+
+// Without a trailing backslash.
+inline std::wstring BinaryFolder() {
+  const std::wstring path = BinaryPath();
+  return path.substr(0, path.find_last_of(L'\\'));
 }
 
 inline std::wstring StorageFolder() {
@@ -74,25 +80,40 @@ inline bool WriteBytes(const std::wstring& path, const std::string& bytes) {
   return written == bytes.size();
 }
 
-// The restore-list file the program writes for these entries on the screen of now.
-inline std::string RestoreListBytes(const std::vector<std::string>& entries) {
-  return ComposeRestoreListFile(GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN),
-                                entries);
+// The size of the virtual screen, which a restore list names in its first two lines.
+struct ScreenSize {
+  int width;
+  int height;
+};
+
+inline ScreenSize ThisScreen() {
+  return {GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+}
+
+// The restore-list file the program writes for these entries on that screen (by default the screen
+// of now, on which a click restores instead of warning).
+inline std::string RestoreListBytes(const std::vector<std::string>& entries,
+                                    ScreenSize screen = ThisScreen()) {
+  return ComposeRestoreListFile(screen.width, screen.height, entries);
 }
 
 // The target opened without sharing, the way a virus scanner holds a fresh file; another thread
-// lets it go after a while.
+// lets it go after a while, or when the holder goes, whichever comes first.
 class HeldFile {
  public:
-  HeldFile(const std::wstring& path, DWORD holdMs) : holdMs_(holdMs) {
+  HeldFile(const std::wstring& path, DWORD holdMs)
+      : holdMs_(holdMs), released_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
     handle_ = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                           nullptr);
     if (handle_ != INVALID_HANDLE_VALUE) thread_ = CreateThread(nullptr, 0, Release, this, 0, nullptr);
   }
   ~HeldFile() {
-    if (!thread_) return;
-    WaitForSingleObject(thread_, INFINITE);
-    CloseHandle(thread_);
+    SetEvent(released_);
+    if (thread_) {
+      WaitForSingleObject(thread_, INFINITE);
+      CloseHandle(thread_);
+    }
+    CloseHandle(released_);
   }
   HeldFile(const HeldFile&) = delete;
   HeldFile& operator=(const HeldFile&) = delete;
@@ -102,12 +123,13 @@ class HeldFile {
  private:
   static DWORD WINAPI Release(void* self) {
     HeldFile* held = static_cast<HeldFile*>(self);
-    Sleep(held->holdMs_);
+    WaitForSingleObject(held->released_, held->holdMs_);
     CloseHandle(held->handle_);
     return 0;
   }
 
   DWORD holdMs_;
+  HANDLE released_;
   HANDLE handle_ = INVALID_HANDLE_VALUE;
   HANDLE thread_ = nullptr;
 };

@@ -1,9 +1,11 @@
 // The real zembrit.exe as the agent: its icon put back after a shell restart without a balloon, and
 // its exit confirmation asked at most once at a time.
 #include <windows.h>
+#include <shellapi.h>
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -15,9 +17,8 @@
 namespace {
 
 constexpr DWORD kWaitMs = 10000;
-// Longer than the shell takes to open a balloon once it has one for an icon (Wine waits 2 s).
-constexpr DWORD kBalloonQuietMs = 4000;
 constexpr char kExitCaption[] = "Exiting zembrit";
+constexpr UINT kBalloonShownMs = 10000;
 
 // The pointer moved over a point and, when asked, a button pressed and let go there, as input.
 void PointerTo(POINT at, DWORD down = 0, DWORD up = 0) {
@@ -29,6 +30,44 @@ void PointerTo(POINT at, DWORD down = 0, DWORD up = 0) {
   clicks[1].mi.dwFlags = up;
   SendInput(2, clicks, sizeof(INPUT));
 }
+
+// An icon of this process that asks for a balloon of its own. The shell shows one balloon at a
+// time, those asked for earlier first: once this one shows, no earlier balloon was waiting.
+class LaterBalloon {
+ public:
+  explicit LaterBalloon(const wchar_t* text)
+      : window_(CreateWindowExW(0, L"STATIC", L"later balloon", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                nullptr, nullptr)) {
+    NOTIFYICONDATAW record = Record();
+    record.uFlags = NIF_ICON | NIF_INFO;
+    record.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    std::wcsncpy(record.szInfo, text, ARRAYSIZE(record.szInfo) - 1);
+    record.uTimeout = kBalloonShownMs;
+    record.dwInfoFlags = NIIF_INFO | NIIF_NOSOUND;
+    added_ = Shell_NotifyIconW(NIM_ADD, &record) != FALSE;
+  }
+  ~LaterBalloon() {
+    NOTIFYICONDATAW record = Record();
+    if (added_) Shell_NotifyIconW(NIM_DELETE, &record);
+    DestroyWindow(window_);
+  }
+  LaterBalloon(const LaterBalloon&) = delete;
+  LaterBalloon& operator=(const LaterBalloon&) = delete;
+
+  bool added() const { return added_; }
+
+ private:
+  NOTIFYICONDATAW Record() const {
+    NOTIFYICONDATAW record = {};
+    record.cbSize = sizeof(record);
+    record.hWnd = window_;
+    record.uID = 1;
+    return record;
+  }
+
+  HWND window_;
+  bool added_ = false;
+};
 
 class AgentMends : public ::testing::Test {
  protected:
@@ -61,7 +100,14 @@ TEST_F(AgentMends, IconPutBackAfterAShellRestartShowsNoBalloonAndStillAnswers) {
 
   ASSERT_TRUE(z_.Send(RegisterWindowMessageW(L"TaskbarCreated"), 0, 0));
   ASSERT_TRUE(icon_.Present());
-  EXPECT_FALSE(fixture::WaitUntil(zdriver::BalloonShown, kBalloonQuietMs)) << "no balloon on a shell restart";
+  {
+    const LaterBalloon later(L"asked for after the icon came back");
+    ASSERT_TRUE(later.added());
+    ASSERT_TRUE(fixture::WaitUntil(zdriver::BalloonShown, kWaitMs));
+    EXPECT_TRUE(zdriver::TooltipShows(true, L"asked for after the icon came back"))
+        << "no balloon on a shell restart: " << zdriver::ShownTexts(true);
+  }
+  ASSERT_TRUE(fixture::WaitUntil([] { return !zdriver::BalloonShown(); }, kWaitMs));
 
   const HWND iconWindow = zdriver::IconWindow();
   ASSERT_NE(iconWindow, nullptr);
@@ -108,8 +154,8 @@ TEST_F(AgentMends, ASecondExitBringsTheOneBoxForwardAndNoNeverEnds) {
     PostMessageW(box, WM_COMMAND, answer, 0);
     ASSERT_TRUE(fixture::WaitUntil([&] { return !IsWindow(box); }, kWaitMs));
     if (answer == IDNO) {
-      EXPECT_EQ(z_.WaitExit(1000), static_cast<DWORD>(STILL_ACTIVE)) << "No leaves it running";
-      EXPECT_TRUE(fixture::Synchronise(z_.Dialog())) << "and answering";
+      // The next round's box, asked for after this answer, shows that No left it running.
+      EXPECT_TRUE(fixture::Synchronise(z_.Dialog())) << "No leaves it running and answering";
       EXPECT_TRUE(icon_.Present());
       EXPECT_TRUE(z_.Boxes().empty());
     } else {

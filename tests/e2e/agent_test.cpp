@@ -17,6 +17,7 @@
 #include "test_files.h"
 #include "ui/configurator/ids.h"
 #include "ui/tray/tray_win.h"
+#include "win32/wide_win.h"
 #include "zembrit_driver.h"
 
 namespace {
@@ -44,21 +45,12 @@ const std::wstring& MarkerPath() {
   return path;
 }
 
-struct ScreenSize {
-  int width;
-  int height;
-};
-
-ScreenSize VirtualScreen() {
-  return {GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
-}
-
 std::string Entry(const std::string& title, const Geometry& geometry) {
   return ComposeEntry(std::string("[") + kFixtureExe + "]  " + title, geometry);
 }
 
 void WriteList(ScreenSize screen, const std::vector<std::string>& entries) {
-  ASSERT_TRUE(WriteBytes(ListPath(), ComposeRestoreListFile(screen.width, screen.height, entries)));
+  ASSERT_TRUE(WriteBytes(ListPath(), RestoreListBytes(entries, screen)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -80,7 +72,9 @@ HBITMAP LightImage(Zembrit& z) {
   return reinterpret_cast<HBITMAP>(SendMessageW(z.Control(IDC_LIGHT), STM_GETIMAGE, IMAGE_BITMAP, 0));
 }
 
-// The program exits cleanly through its tray menu and left no other box behind on the way.
+// The program exits cleanly through its tray menu and left no other box behind on the way, nor its
+// icon. Wine's shell drops the icon of a destroyed window by itself, so there only the hand-over to
+// the configurator, where the window lives on, shows a removal left out.
 void ExpectCleanExit(Zembrit& z) {
   EXPECT_TRUE(z.Boxes().empty()) << "no message box but the exit confirmation";
   EXPECT_EQ(z.ExitConfirmed(), 0u);
@@ -106,7 +100,7 @@ TEST_F(Agent, StartsAsTheAgentWithAListAndAsTheConfiguratorWithout) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     RemoveTree(StorageFolder());
-    if (c.withList) WriteList(VirtualScreen(), {"[notepad.exe]  Untitled  640x480 @ 100,120"});
+    if (c.withList) WriteList(ThisScreen(), {"[notepad.exe]  Untitled  640x480 @ 100,120"});
     Zembrit z;
     ASSERT_TRUE(z.StartSettled());
     EXPECT_EQ(z.DialogVisible(), !c.withList);
@@ -120,7 +114,7 @@ TEST_F(Agent, StartsAsTheAgentWithAListAndAsTheConfiguratorWithout) {
 
 TEST_F(Agent, SaveWritesTheListAndMinimiseHandsOverToTheAgent) {
   fixture::Process programs;
-  ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe),
+  ASSERT_TRUE(programs.Start(Widen(kFixtureExe),
                              {{"normal", fixture::Rect(40, 60, 320, 200), "Alpha"},
                               {"normal", fixture::Rect(420, 300, 360, 240), "Beta"}}));
   Zembrit z;
@@ -153,11 +147,11 @@ TEST_F(Agent, LeftClickPutsWindowsBackAndKeepsMinimisedAndMaximised) {
   const Geometry minSaved{500, 110, 300, 220};
   const Geometry maxSaved{150, 400, 380, 240};
   fixture::Process programs;
-  ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe),
+  ASSERT_TRUE(programs.Start(Widen(kFixtureExe),
                              {{"normal", fixture::Rect(300, 250, 500, 300), "Alpha"},
                               {"min", fixture::Rect(20, 20, 200, 150), "Beta"},
                               {"max", fixture::Rect(600, 500, 250, 180), "Gamma"}}));
-  WriteList(VirtualScreen(), {Entry("Alpha", normalSaved), Entry("Beta", minSaved), Entry("Gamma", maxSaved),
+  WriteList(ThisScreen(), {Entry("Alpha", normalSaved), Entry("Beta", minSaved), Entry("Gamma", maxSaved),
                               "[ghost.exe]  Nowhere  300x200 @ 10,10"});
   Zembrit z;
   ASSERT_TRUE(z.StartSettled());
@@ -175,7 +169,7 @@ TEST_F(Agent, LeftClickPutsWindowsBackAndKeepsMinimisedAndMaximised) {
   // 3 restored, 1 failed: two lines and the failed program's line.
   EXPECT_TRUE(zdriver::WaitForBalloon(L"3 windows restored\r1 window could not be restored:\r- ghost.exe"))
       << zdriver::ShownTexts(true);
-  Sleep(300);
+  for (HWND balloon : zdriver::ShownTooltips(true)) shots::Drawn(balloon);
   EXPECT_TRUE(Screenshot("balloon_report"));
   // Wine answers GetWindowPlacement for another process's window with its current rectangle, so
   // the normal rectangle is checked the way the user sees it: by restoring the window.
@@ -188,6 +182,42 @@ TEST_F(Agent, LeftClickPutsWindowsBackAndKeepsMinimisedAndMaximised) {
   ExpectCleanExit(z);
 }
 
+// Thirty programs that are not running, clicked for: the report balloon names as many as fit in its
+// 254 characters, each whole, and ends where a line ends.
+TEST_F(Agent, LongReportBalloonEndsOnAWholeLine) {
+  constexpr size_t kBalloonChars = 254;
+  constexpr int kMissing = 30;
+  std::vector<std::string> entries;
+  std::wstring full = std::to_wstring(kMissing) + L" windows could not be restored:";
+  for (int n = 1; n <= kMissing; ++n) {
+    const std::string exe = (n < 10 ? "missing-program-0" : "missing-program-") + std::to_string(n) + ".exe";
+    entries.push_back("[" + exe + "]  Missing  640x480 @ 0,0");
+    full += L"\r- " + Widen(exe);
+  }
+  WriteList(ThisScreen(), entries);
+  Zembrit z;
+  ASSERT_TRUE(z.StartSettled());
+  ASSERT_TRUE(z.Tray(WM_LBUTTONUP));
+
+  const std::wstring heading = full.substr(0, full.find(L'\r'));
+  std::wstring shown;
+  ASSERT_TRUE(fixture::WaitUntil(
+      [&] {
+        for (HWND balloon : zdriver::ShownTooltips(true))
+          if ((shown = zdriver::TextOf(balloon)).rfind(heading, 0) == 0) return true;
+        return false;
+      },
+      kWaitMs))
+      << zdriver::ShownTexts(true);
+  ASSERT_LT(shown.size(), full.size());
+  EXPECT_EQ(full.substr(0, shown.size()), shown);
+  EXPECT_EQ(full[shown.size()], L'\r') << "a cut line: " << Narrow(shown.substr(shown.rfind(L'\r') + 1));
+  EXPECT_LE(shown.size(), kBalloonChars);
+  const size_t nextLineEnd = full.find(L'\r', shown.size() + 1);
+  EXPECT_GT(nextLineEnd == std::wstring::npos ? full.size() : nextLineEnd, kBalloonChars) << "all that fit";
+  ExpectCleanExit(z);
+}
+
 constexpr wchar_t kScreenWarning[] =
     L"Current screen(s) configuration is different from origin.\rClick this baloon to force zembrit anyway.";
 
@@ -195,7 +225,7 @@ constexpr wchar_t kScreenWarning[] =
 TEST_F(Agent, BalloonClickRestoresOnlyAListSavedForAnotherScreen) {
   const Geometry saved{90, 70, 400, 280};
   const Geometry away{500, 350, 300, 200};
-  ScreenSize other = VirtualScreen();
+  ScreenSize other = ThisScreen();
   other.width += 100;
   const struct {
     const char* name;
@@ -203,12 +233,12 @@ TEST_F(Agent, BalloonClickRestoresOnlyAListSavedForAnotherScreen) {
     Geometry after;
   } cases[] = {
       {"another screen", other, saved},
-      {"the same screen", VirtualScreen(), away},
+      {"the same screen", ThisScreen(), away},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     fixture::Process programs;
-    ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe), {{"normal", fixture::Rect(away), "Alpha"}}));
+    ASSERT_TRUE(programs.Start(Widen(kFixtureExe), {{"normal", fixture::Rect(away), "Alpha"}}));
     WriteList(c.screen, {Entry("Alpha", saved)});
     Zembrit z;
     ASSERT_TRUE(z.StartSettled());
@@ -227,12 +257,12 @@ TEST_F(Agent, EveryClickChecksTheScreenAgainstTheListAsItIsThen) {
   const Geometry second{120, 140, 360, 240};
   const Geometry third{60, 50, 420, 300};
   fixture::Process programs;
-  ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe), {{"normal", fixture::Rect(500, 350, 300, 200), "Alpha"}}));
+  ASSERT_TRUE(programs.Start(Widen(kFixtureExe), {{"normal", fixture::Rect(500, 350, 300, 200), "Alpha"}}));
   const HWND alpha = programs.Window("Alpha");
-  WriteList(VirtualScreen(), {Entry("Alpha", {10, 10, 200, 150})});
+  WriteList(ThisScreen(), {Entry("Alpha", {10, 10, 200, 150})});
   Zembrit z;
   ASSERT_TRUE(z.StartSettled());
-  ScreenSize other = VirtualScreen();
+  ScreenSize other = ThisScreen();
   other.height += 1;
 
   const struct {
@@ -242,9 +272,9 @@ TEST_F(Agent, EveryClickChecksTheScreenAgainstTheListAsItIsThen) {
     Geometry after;
     const wchar_t* balloon;
   } clicks[] = {
-      {"this screen", VirtualScreen(), first, first, L"1 window restored"},
+      {"this screen", ThisScreen(), first, first, L"1 window restored"},
       {"another screen", other, second, first, kScreenWarning},
-      {"this screen again", VirtualScreen(), third, third, L"1 window restored"},
+      {"this screen again", ThisScreen(), third, third, L"1 window restored"},
   };
   for (const auto& c : clicks) {
     SCOPED_TRACE(c.name);
@@ -254,7 +284,7 @@ TEST_F(Agent, EveryClickChecksTheScreenAgainstTheListAsItIsThen) {
     EXPECT_EQ(fixture::WindowGeometry(alpha), c.after);
     EXPECT_TRUE(zdriver::WaitForBalloon(c.balloon)) << zdriver::ShownTexts(true);
     if (c.balloon == kScreenWarning) {
-      Sleep(300);
+      for (HWND balloon : zdriver::ShownTooltips(true)) shots::Drawn(balloon);
       EXPECT_TRUE(Screenshot("balloon_warning"));
     }
   }
@@ -264,7 +294,7 @@ TEST_F(Agent, EveryClickChecksTheScreenAgainstTheListAsItIsThen) {
 // With an unsaved entry, so that the notice and the Save caption switch too.
 TEST_F(Agent, LanguageMenuSwitchesToFrenchAndBack) {
   fixture::Process programs;
-  ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe), {{"normal", fixture::Rect(40, 60, 320, 200), "Alpha"}}));
+  ASSERT_TRUE(programs.Start(Widen(kFixtureExe), {{"normal", fixture::Rect(40, 60, 320, 200), "Alpha"}}));
   Zembrit z;
   ASSERT_TRUE(z.StartSettled());
   ASSERT_EQ(SelectFixturePrograms(z), 1);
@@ -291,7 +321,7 @@ TEST_F(Agent, LanguageMenuSwitchesToFrenchAndBack) {
 }
 
 TEST_F(Agent, ExitAsksAndOnlyYesEndsTheProgram) {
-  WriteList(VirtualScreen(), {"[notepad.exe]  Untitled  640x480 @ 100,120"});
+  WriteList(ThisScreen(), {"[notepad.exe]  Untitled  640x480 @ 100,120"});
   Zembrit z;
   ASSERT_TRUE(z.StartSettled());
 
@@ -310,13 +340,13 @@ TEST_F(Agent, ExitAsksAndOnlyYesEndsTheProgram) {
 }
 
 TEST_F(Agent, TrayMenuOpensAtTheIconAndConfigurationComesBack) {
-  WriteList(VirtualScreen(), {"[notepad.exe]  Untitled  640x480 @ 100,120"});
+  WriteList(ThisScreen(), {"[notepad.exe]  Untitled  640x480 @ 100,120"});
   Zembrit z;
   ASSERT_TRUE(z.StartSettled());
   PostMessageW(z.Dialog(), kTrayMessage, 0, WM_RBUTTONUP);
   const HWND menu = z.WaitForMenu();
   ASSERT_NE(menu, nullptr);
-  Sleep(200);
+  shots::Drawn(menu);
   EXPECT_TRUE(Screenshot("tray_menu"));
   PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
   ASSERT_TRUE(fixture::WaitUntil([&] { return !IsWindowVisible(menu); }, kWaitMs));
@@ -332,7 +362,7 @@ TEST_F(Agent, TrayMenuOpensAtTheIconAndConfigurationComesBack) {
 // the configurator must not grow one.
 TEST_F(Agent, TaskbarCreatedPutsTheIconBackOnlyInAgentMode) {
   const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
-  WriteList(VirtualScreen(), {"[notepad.exe]  Untitled  640x480 @ 100,120"});
+  WriteList(ThisScreen(), {"[notepad.exe]  Untitled  640x480 @ 100,120"});
   Zembrit z;
   ASSERT_TRUE(z.StartSettled());
   z.RemoveIconBehindItsBack();
@@ -357,7 +387,7 @@ TEST_F(Agent, FailedSaveKeepsTheListMarkedUnsaved) {
     SCOPED_TRACE(c.name);
     RemoveTree(StorageFolder());
     fixture::Process programs;
-    ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe), {{"normal", fixture::Rect(40, 60, 320, 200), "Alpha"}}));
+    ASSERT_TRUE(programs.Start(Widen(kFixtureExe), {{"normal", fixture::Rect(40, 60, 320, 200), "Alpha"}}));
     Zembrit z;
     ASSERT_TRUE(z.StartSettled());
     ASSERT_EQ(SelectFixturePrograms(z), 1);
@@ -411,8 +441,8 @@ TEST_F(Agent, DISABLED_RealClickOnTheIcon) {
   ASSERT_GT(GetEnvironmentVariableW(L"ZEMBRIT_CLICK_REQUEST", request, MAX_PATH), 0u);
   const Geometry saved{90, 70, 400, 280};
   fixture::Process programs;
-  ASSERT_TRUE(programs.Start(fixture::WidenAnsi(kFixtureExe), {{"normal", fixture::Rect(500, 350, 300, 200), "Alpha"}}));
-  WriteList(VirtualScreen(), {Entry("Alpha", saved)});
+  ASSERT_TRUE(programs.Start(Widen(kFixtureExe), {{"normal", fixture::Rect(500, 350, 300, 200), "Alpha"}}));
+  WriteList(ThisScreen(), {Entry("Alpha", saved)});
   Zembrit z;
   ASSERT_TRUE(z.StartSettled());
 

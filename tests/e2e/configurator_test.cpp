@@ -232,7 +232,8 @@ TEST_F(Configurator, ScanAddUpdateRemoveSaveThenTheAgentExits) {
   // With a saved list, closing hands over to the agent: hidden, still running.
   ASSERT_TRUE(zembrit_.SysCommand(SC_CLOSE));
   EXPECT_FALSE(IsWindowVisible(zembrit_.Dialog()));
-  EXPECT_EQ(zembrit_.WaitExit(500), static_cast<DWORD>(STILL_ACTIVE));
+  EXPECT_TRUE(zembrit_.IconPresent()) << "the agent's icon";
+  // Only a running program can ask before it exits.
   EXPECT_EQ(zembrit_.ExitConfirmed(), 0u);
   EXPECT_EQ(zdriver::ReadBytes(zdriver::RestoreListPath()), zdriver::RestoreListBytes({kept}))
       << "the exit leaves the saved list as it was";

@@ -53,9 +53,12 @@ TEST(Guard, FirstStartProceedsAndCreatesTheStorageFolder) {
     zdriver::Zembrit first;
     ASSERT_TRUE(first.Start());
     EXPECT_TRUE(fixture::WaitUntil([] { return Exists(StorageFolder()); }, 10000));
-    // Without a list the configurator waits for the user: the process keeps running until it is ended
-    // when it goes out of scope.
-    EXPECT_EQ(first.WaitExit(2000), static_cast<DWORD>(STILL_ACTIVE));
+    // Without a list the configurator shows and waits for the user: the process keeps running until it
+    // is ended when it goes out of scope.
+    ASSERT_NE(first.Dialog(), nullptr);
+    EXPECT_TRUE(fixture::WaitUntil([&] { return first.DialogVisible(); }, 10000));
+    EXPECT_TRUE(first.Synchronise());
+    EXPECT_TRUE(first.Running());
   }
   RemoveTree(StorageFolder());
 }

@@ -22,7 +22,8 @@ bool Answers(HWND window, UINT message, LPARAM lParam, UINT timeoutMs) {
 // The program's own lines for this screen: a click then restores from what follows them instead of
 // only warning.
 std::string ScreenLines() {
-  return NumberLine(GetSystemMetrics(SM_CXVIRTUALSCREEN)) + NumberLine(GetSystemMetrics(SM_CYVIRTUALSCREEN));
+  const testfiles::ScreenSize screen = testfiles::ThisScreen();
+  return NumberLine(screen.width) + NumberLine(screen.height);
 }
 
 // A read that believed the count lines would list two thousand million entries, and one that read

@@ -19,8 +19,6 @@
 namespace {
 
 constexpr DWORD kWaitMs = 10000;
-// Settles the balloon's drawing before the screen is taken.
-constexpr DWORD kDrawnMs = 300;
 
 struct StandIn {
   const wchar_t* exe;
@@ -154,7 +152,7 @@ TEST_F(Pictures, ReportOfAClickOnTheIcon) {
         return !balloons.empty() && fixture::WindowRect(balloons.front()).bottom != greeting.bottom;
       },
       kWaitMs));
-  Sleep(kDrawnMs);
+  shots::Drawn(zdriver::ShownTooltips(true).front());
   EXPECT_TRUE(shots::Screenshot("everyday_balloon_report"));
   // Ended through its menu, so its icon does not linger into the next test.
   EXPECT_EQ(z.ExitConfirmed(), 0u);

@@ -2,7 +2,6 @@
 // have titles that begin one another, are maximised, or are palettes beside the main window; and
 // Add and Update of its configurator beside entries that claim other windows of the program.
 #include <windows.h>
-#include <shellapi.h>
 
 #include <gtest/gtest.h>
 
@@ -14,8 +13,8 @@
 
 #include "e2e/zembrit_driver.h"
 #include "fixture_support.h"
-#include "storage/restore_list.h"
 #include "ui/configurator/ids.h"
+#include "win32/wide_win.h"
 
 namespace {
 
@@ -23,8 +22,6 @@ using fixture::Rect;
 using zdriver::Zembrit;
 
 constexpr char kProgram[] = "ed.exe";
-// Long enough for requests queued to another thread to have been carried out.
-constexpr DWORD kSettleMs = 300;
 // Well within the pass's wait for a maximised or minimised window.
 constexpr DWORD kLayoutMs = 60;
 
@@ -33,44 +30,31 @@ std::string Entry(const std::string& title, const Geometry& g) { return ComposeE
 
 Geometry GeometryOf(const RECT& r) { return Geometry{r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 
-// Returns once the window's thread has carried out what was queued to it, and a little later.
-void Settle(HWND window) {
-  fixture::Synchronise(window);
-  Sleep(kSettleMs);
-  fixture::Synchronise(window);
+// Once the window's thread has carried out the requests queued to it, the state it shows.
+bool ShowsState(HWND window, BOOL(WINAPI* inState)(HWND)) {
+  return fixture::WaitUntil([&] { return fixture::Synchronise(window) && inState(window); },
+                            fixture::kSettleTimeoutMs);
 }
 
-// The rectangle the window shows once the user restores it from maximised or minimised.
-Geometry RestoredGeometry(HWND window) {
+// The rectangle the window shows once the user restores it from maximised or minimised; waited for
+// until it is the expected one, so that a wrong one takes the whole wait.
+Geometry RestoredGeometry(HWND window, const Geometry& expected) {
   ShowWindow(window, SW_RESTORE);
-  Settle(window);
+  fixture::WaitForGeometry(window, expected);
   return fixture::WindowGeometry(window);
-}
-
-UINT IconId(Zembrit& zembrit) { return static_cast<UINT>(GetWindowLongPtrW(zembrit.Dialog(), GWLP_HINSTANCE)); }
-
-// A modification that changes nothing succeeds exactly for an icon that exists.
-bool IconRecord(Zembrit& zembrit, DWORD action) {
-  NOTIFYICONDATAW record = {};
-  record.cbSize = sizeof(record);
-  record.hWnd = zembrit.Dialog();
-  record.uID = IconId(zembrit);
-  return Shell_NotifyIconW(action, &record) != FALSE;
 }
 
 // Saves the list for this screen and starts the program, which comes up as the agent.
 void StartAgentWith(Zembrit& zembrit, const std::vector<std::string>& entries) {
-  ASSERT_TRUE(zdriver::WriteBytes(zdriver::RestoreListPath(),
-                                  ComposeRestoreListFile(GetSystemMetrics(SM_CXVIRTUALSCREEN),
-                                                         GetSystemMetrics(SM_CYVIRTUALSCREEN), entries)));
+  ASSERT_TRUE(zdriver::WriteBytes(zdriver::RestoreListPath(), zdriver::RestoreListBytes(entries)));
   ASSERT_TRUE(zembrit.Start());
   ASSERT_NE(zembrit.Dialog(), nullptr);
-  ASSERT_TRUE(fixture::WaitUntil([&] { return IconRecord(zembrit, NIM_MODIFY); }, zdriver::kFindTimeoutMs))
+  ASSERT_TRUE(fixture::WaitUntil([&] { return zembrit.IconPresent(); }, zdriver::kFindTimeoutMs))
       << "the agent's icon";
 }
 
 // A left click on the icon, as the shell reports it; the pass has run when this returns.
-bool ClickIcon(Zembrit& zembrit) { return zembrit.Send(kTrayMessage, IconId(zembrit), WM_LBUTTONUP); }
+bool ClickIcon(Zembrit& zembrit) { return zembrit.Tray(WM_LBUTTONUP); }
 
 class RestoreClick : public ::testing::Test {
  protected:
@@ -80,7 +64,7 @@ class RestoreClick : public ::testing::Test {
 
 struct OwnWindowCase {
   const char* what;
-  std::vector<fixture::WindowSpec> windows;  // shown in this order: the last lies on top
+  std::vector<fixture::WindowPlan> windows;  // shown in this order: the last lies on top
   std::vector<std::string> entries;
   std::map<std::string, Geometry> expected;  // by window title; a window not named stays where it was
 };
@@ -108,19 +92,20 @@ TEST_F(RestoreClick, EveryEntryPlacesItsOwnWindow) {
   for (const OwnWindowCase& c : cases) {
     SCOPED_TRACE(c.what);
     fixture::Process program;
-    ASSERT_TRUE(program.Start(fixture::WidenAnsi(kProgram), c.windows));
+    ASSERT_TRUE(program.Start(Widen(kProgram), c.windows));
     ASSERT_EQ(fixture::WindowTitle(program.VisibleWindows().front()), c.windows.back().title)
         << "the last shown lies on top";
     Zembrit zembrit;
     StartAgentWith(zembrit, c.entries);
     ASSERT_TRUE(ClickIcon(zembrit));
-    for (const fixture::WindowSpec& spec : c.windows) {
-      SCOPED_TRACE(spec.title);
-      const HWND window = program.Window(spec.title);
-      Settle(window);
-      const auto expected = c.expected.find(spec.title);
-      EXPECT_EQ(fixture::WindowGeometry(window),
-                expected == c.expected.end() ? GeometryOf(spec.rect) : expected->second);
+    for (const fixture::WindowPlan& plan : c.windows) {
+      SCOPED_TRACE(plan.title);
+      const HWND window = program.Window(plan.title);
+      const auto named = c.expected.find(plan.title);
+      const Geometry expected = named == c.expected.end() ? GeometryOf(plan.rect) : named->second;
+      // The round trip comes after the pass's requests: a window that should stay has had them all.
+      fixture::WaitForGeometry(window, expected);
+      EXPECT_EQ(fixture::WindowGeometry(window), expected);
     }
     EXPECT_EQ(zembrit.ExitConfirmed(), 0u);
   }
@@ -129,7 +114,7 @@ TEST_F(RestoreClick, EveryEntryPlacesItsOwnWindow) {
 TEST_F(RestoreClick, MaximisedAndMinimisedWindowsOfASlowProgramKeepTheirStateWithTheEntrysRectangle) {
   const Geometry maxSaved{150, 120, 400, 300}, minSaved{500, 140, 320, 220};
   fixture::Process program;
-  ASSERT_TRUE(program.Start(fixture::WidenAnsi(kProgram), {{"max", Rect(80, 90, 350, 240), "Wide"},
+  ASSERT_TRUE(program.Start(Widen(kProgram), {{"max", Rect(80, 90, 350, 240), "Wide"},
                                                           {"min", Rect(60, 70, 330, 230), "Small"}}));
   const HWND wide = program.Window("Wide");
   const HWND small = program.Window("Small");
@@ -138,18 +123,17 @@ TEST_F(RestoreClick, MaximisedAndMinimisedWindowsOfASlowProgramKeepTheirStateWit
   Zembrit zembrit;
   StartAgentWith(zembrit, {Entry("Wide", maxSaved), Entry("Small", minSaved)});
   ASSERT_TRUE(ClickIcon(zembrit));
-  for (HWND w : {wide, small}) Settle(w);
-  EXPECT_TRUE(IsZoomed(wide));
-  EXPECT_TRUE(IsIconic(small));
-  EXPECT_EQ(RestoredGeometry(wide), maxSaved);
-  EXPECT_EQ(RestoredGeometry(small), minSaved);
+  EXPECT_TRUE(ShowsState(wide, IsZoomed));
+  EXPECT_TRUE(ShowsState(small, IsIconic));
+  EXPECT_EQ(RestoredGeometry(wide, maxSaved), maxSaved);
+  EXPECT_EQ(RestoredGeometry(small, minSaved), minSaved);
   EXPECT_EQ(zembrit.ExitConfirmed(), 0u);
 }
 
 TEST_F(RestoreClick, AddKeepsAnEntryWhoseTitleBeginsWithTheNewLabel) {
   const Geometry report2{400, 10, 310, 210};
   fixture::Process program;
-  ASSERT_TRUE(program.Start(fixture::WidenAnsi(kProgram), {{"normal", Rect(60, 70, 300, 200), "Report"},
+  ASSERT_TRUE(program.Start(Widen(kProgram), {{"normal", Rect(60, 70, 300, 200), "Report"},
                                                           {"normal", Rect(400, 10, 310, 210), "Report 2"}}));
   Zembrit zembrit;
   StartAgentWith(zembrit, {Entry("Report 2", report2)});
@@ -169,7 +153,7 @@ uint32_t ItemHandle(Zembrit& zembrit, int id, int n) {
 
 struct UpdateCase {
   const char* what;
-  std::vector<fixture::WindowSpec> windows;  // shown in this order: the last lies on top
+  std::vector<fixture::WindowPlan> windows;  // shown in this order: the last lies on top
   std::map<std::string, std::string> renamed;  // a window's title, renamed after the list was saved
   std::vector<std::string> titles;             // of the saved entries, sorted as the list sorts them
   std::vector<int> selected;                   // entry numbers, from 1
@@ -238,7 +222,7 @@ TEST_F(RestoreClick, UpdateReadsEachEntryFromTheWindowAClickWouldPlace) {
 
 struct PaletteCase {
   const char* kind;
-  std::vector<fixture::WindowSpec> windows;  // the main window "Renamed" and, on top, the palette
+  std::vector<fixture::WindowPlan> windows;  // the main window "Renamed" and, on top, the palette
   std::string palette;                        // the palette's title
 };
 

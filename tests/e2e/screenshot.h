@@ -8,6 +8,7 @@
 
 #include "fixture_support.h"
 #include "test_files.h"
+#include "win32/wide_win.h"
 
 namespace shots {
 
@@ -25,16 +26,21 @@ inline std::string UnixPath(const std::wstring& windowsPath) {
   if (path.size() > 2 && (path[0] == L'Z' || path[0] == L'z') && path[1] == L':') path = path.substr(2);
   for (wchar_t& c : path)
     if (c == L'\\') c = L'/';
-  std::string narrow;
-  for (wchar_t c : path) narrow += static_cast<char>(c);
-  return narrow;
+  return Narrow(path);
+}
+
+// Returns once the window, which may belong to another program, has painted itself afresh and its
+// thread has gone on to the next message, done with that painting.
+inline bool Drawn(HWND window) {
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  return fixture::Synchronise(window);
 }
 
 inline bool Screenshot(const std::string& name) {
   CreateDirectoryW(ScreenshotFolder().c_str(), nullptr);
-  const std::wstring target = ScreenshotFolder() + L"\\" + fixture::WidenAnsi(name) + L".png";
+  const std::wstring target = ScreenshotFolder() + L"\\" + Widen(name) + L".png";
   DeleteFileW(target.c_str());
-  std::wstring commandLine = L"/usr/bin/import -window root " + fixture::WidenAnsi(UnixPath(target));
+  std::wstring commandLine = L"/usr/bin/import -window root " + Widen(UnixPath(target));
   STARTUPINFOW startup = {};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION info = {};

@@ -251,11 +251,10 @@ TEST_F(UserFaults, ListHeldForAMomentAtAClickIsReadAndRestored) {
                                     zdriver::RestoreListBytes({ComposeEntry("[heldfix.exe]  Alpha", saved)})));
   Zembrit z;
   ASSERT_TRUE(z.StartSettled());
-  const UINT iconId = static_cast<UINT>(GetWindowLongPtrW(z.Dialog(), GWLP_HINSTANCE));
   {
     testfiles::HeldFile held(zdriver::RestoreListPath(), kHoldMs);
     ASSERT_TRUE(held.Holding());
-    ASSERT_TRUE(z.Send(kTrayMessage, iconId, WM_LBUTTONUP));
+    ASSERT_TRUE(z.Tray(WM_LBUTTONUP));
   }
   const HWND alpha = programs.Window("Alpha");
   ASSERT_TRUE(fixture::Synchronise(alpha));

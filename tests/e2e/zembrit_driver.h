@@ -14,6 +14,7 @@
 #include "test_files.h"
 #include "ui/configurator/ids.h"
 #include "ui/tray/tray_win.h"
+#include "win32/wide_win.h"
 
 namespace zdriver {
 
@@ -22,12 +23,14 @@ constexpr UINT kSendTimeoutMs = 20000;
 // The product name, then seven blanks, then the notice.
 constexpr char kCaptionStart[] = "zembrit       ";
 
+using fixture::TextOf;
 using testfiles::BinaryFolder;
 using testfiles::Exists;
 using testfiles::ReadBytes;
 using testfiles::RemoveTree;
 using testfiles::RestoreListBytes;
 using testfiles::StorageFolder;
+using testfiles::ThisScreen;
 using testfiles::WriteBytes;
 
 inline std::wstring RestoreListPath() { return StorageFolder() + L"\\zembrit.cfg"; }
@@ -37,31 +40,13 @@ inline std::string EntryFor(const std::string& label, HWND window) {
   return ComposeEntry(label, fixture::WindowGeometry(window));
 }
 
-inline std::string NarrowAnsi(const std::wstring& text) {
-  if (text.empty()) return std::string();
-  const int n = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                    nullptr, nullptr);
-  std::string out(static_cast<size_t>(n), '\0');
-  WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &out[0], n, nullptr, nullptr);
-  return out;
-}
+// The name tests have long used for win32's Narrow, kept so that they read on.
+inline std::string NarrowAnsi(const std::wstring& text) { return Narrow(text); }
 
 inline std::string ClassOf(HWND window) {
   char name[64] = {};
   GetClassNameA(window, name, sizeof name);
   return name;
-}
-
-// A window's text, asked so that a hung window cannot hold the test up.
-inline std::wstring TextOf(HWND window) {
-  DWORD_PTR length = 0;
-  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length)) return L"<hung>";
-  std::wstring text(length + 1, L'\0');
-  DWORD_PTR got = 0;
-  SendMessageTimeoutW(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(&text[0]), SMTO_ABORTIFHUNG,
-                      2000, &got);
-  text.resize(got);
-  return text;
 }
 
 inline std::vector<HWND> WindowsOfClass(DWORD processId, const std::string& className, bool visibleOnly) {
@@ -117,12 +102,17 @@ inline HWND IconWindow() {
   return nullptr;
 }
 
+// The icon's ID: the program's module handle, which the shell cannot be asked once the program ended.
+inline UINT IconIdOf(HWND dialog) {
+  return dialog ? static_cast<UINT>(GetWindowLongPtrW(dialog, GWLP_HINSTANCE)) : 0;
+}
+
 // The program's icon as the shell holds it: a modification that changes nothing succeeds exactly
-// for an icon that exists.
+// for an icon that exists. The record outlives the program, so that an icon it left behind is seen.
 class AgentIcon {
  public:
-  explicit AgentIcon(HWND dialog)
-      : dialog_(dialog), id_(dialog ? static_cast<UINT>(GetWindowLongPtrW(dialog, GWLP_HINSTANCE)) : 0) {}
+  explicit AgentIcon(HWND dialog) : AgentIcon(dialog, IconIdOf(dialog)) {}
+  AgentIcon(HWND dialog, UINT id) : dialog_(dialog), id_(id) {}
   UINT id() const { return id_; }
   bool Present() const { return Notify(NIM_MODIFY); }
   // What a restart of the shell does to the icon.
@@ -167,7 +157,7 @@ class Zembrit {
       TerminateProcess(info_.hProcess, 1);
       WaitForSingleObject(info_.hProcess, 5000);
       // A killed program leaves its icon behind until the shell notices; the next test must not see it.
-      if (dialog_) AgentIcon(dialog_).RemoveBehindItsBack();
+      Icon().RemoveBehindItsBack();
     }
     CloseHandle(info_.hProcess);
   }
@@ -202,19 +192,28 @@ class Zembrit {
     return code;
   }
 
-  // The configurator dialog, shown or hidden, once it exists and its thread answers; cached.
+  // The configurator dialog, shown or hidden, once it exists and its thread answers; cached. Null at
+  // once when the program has ended.
   HWND Dialog(DWORD timeoutMs = kFindTimeoutMs) {
     if (dialog_ && IsWindow(dialog_)) return dialog_;
-    dialog_ = FindProcessWindow(
-        Id(), [](HWND w) { return fixture::WindowTitle(w).rfind(kCaptionStart, 0) == 0; }, timeoutMs);
+    dialog_ = FindOwnWindow([](HWND w) { return fixture::WindowTitle(w).rfind(kCaptionStart, 0) == 0; },
+                            timeoutMs);
     if (dialog_ && !fixture::Synchronise(dialog_)) dialog_ = nullptr;
+    if (dialog_ && !iconOwner_) {
+      iconOwner_ = dialog_;
+      iconId_ = IconIdOf(dialog_);
+    }
     return dialog_;
   }
   HWND Control(int id) { return GetDlgItem(Dialog(), id); }
   bool DialogVisible() { return IsWindowVisible(Dialog()) != FALSE; }
   bool Synchronise() { return fixture::Synchronise(Dialog(), kFindTimeoutMs); }
 
-  AgentIcon Icon() { return AgentIcon(Dialog()); }
+  // The icon of the dialog found for this run, asked of the shell even after the program ended.
+  AgentIcon Icon() {
+    Dialog();
+    return AgentIcon(iconOwner_, iconId_);
+  }
   bool IconPresent() { return Icon().Present(); }
   void RemoveIconBehindItsBack() { Icon().RemoveBehindItsBack(); }
   // An event of the icon, as the shell sends it.
@@ -239,7 +238,7 @@ class Zembrit {
       std::wstring text(static_cast<size_t>(length) + 1, L'\0');
       const LRESULT got = SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&text[0]));
       text.resize(got < 0 ? 0 : static_cast<size_t>(got));
-      texts.push_back(NarrowAnsi(text));
+      texts.push_back(Narrow(text));
     }
     return texts;
   }
@@ -258,9 +257,24 @@ class Zembrit {
   }
 
   std::wstring ControlText(int id) { return TextOf(Control(id)); }
-  std::string Text(int id) { return NarrowAnsi(ControlText(id)); }
+  std::string Text(int id) { return Narrow(ControlText(id)); }
   bool Enabled(int id) { return IsWindowEnabled(Control(id)) != FALSE; }
   bool Visible(int id) { return IsWindowVisible(Control(id)) != FALSE; }
+
+  // A top-level window of this run whose class and title satisfy the test, hidden ones included;
+  // null at once when the program ends without one.
+  template <typename Test>
+  HWND FindOwnWindow(Test test, DWORD timeoutMs = kFindTimeoutMs) {
+    HWND found = nullptr;
+    fixture::WaitUntil(
+        [&] {
+          for (HWND w : fixture::ProcessWindows(Id(), false))
+            if (test(w)) return (found = w) != nullptr;
+          return !Running();
+        },
+        timeoutMs);
+    return found;
+  }
 
   // The program's visible dialog boxes other than the configurator: its message boxes.
   std::vector<HWND> Boxes() {
@@ -270,33 +284,18 @@ class Zembrit {
     return boxes;
   }
   HWND WaitForBox(DWORD timeoutMs = kFindTimeoutMs) {
-    HWND box = nullptr;
-    fixture::WaitUntil(
-        [&] {
-          const std::vector<HWND> boxes = Boxes();
-          box = boxes.empty() ? nullptr : boxes.front();
-          return box != nullptr;
-        },
-        timeoutMs);
-    return box;
+    const HWND dialog = Dialog();
+    return FindOwnWindow(
+        [&](HWND w) { return w != dialog && IsWindowVisible(w) && ClassOf(w) == "#32770"; }, timeoutMs);
   }
   // The tray menu, once it is shown.
   HWND WaitForMenu(DWORD timeoutMs = kFindTimeoutMs) {
-    HWND menu = nullptr;
-    fixture::WaitUntil(
-        [&] {
-          const std::vector<HWND> menus = WindowsOfClass(Id(), "#32768", true);
-          menu = menus.empty() ? nullptr : menus.front();
-          return menu != nullptr;
-        },
-        timeoutMs);
-    return menu;
+    return FindOwnWindow([](HWND w) { return IsWindowVisible(w) && ClassOf(w) == "#32768"; }, timeoutMs);
   }
 
   // A message box of the program with this caption, once it is shown.
   HWND MessageBoxTitled(const std::string& caption, DWORD timeoutMs = kFindTimeoutMs) {
-    return FindProcessWindow(
-        Id(),
+    return FindOwnWindow(
         [&](HWND w) {
           return IsWindowVisible(w) && ClassOf(w) == "#32770" && fixture::WindowTitle(w) == caption;
         },
@@ -315,6 +314,9 @@ class Zembrit {
  private:
   PROCESS_INFORMATION info_ = {};
   HWND dialog_ = nullptr;
+  // The icon record of this run's dialog, kept for the shell's answer after the program ended.
+  HWND iconOwner_ = nullptr;
+  UINT iconId_ = 0;
 };
 
 }  // namespace zdriver

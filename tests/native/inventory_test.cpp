@@ -31,6 +31,10 @@ TEST(InventoryLine, WorkedExamplesComeOutByteForByte) {
        "[editor.exe]  Report"},
       {459300, "mail.exe", "- Inbox", "459300,[mail.exe]  ", "[mail.exe]"},
       {525112, "paint.exe", "Foo-Bar", "525112,[paint.exe]  Foo", "[paint.exe]  Foo"},
+      // Two hyphens and two commas: the title ends at the first hyphen, the label at the first comma.
+      {525113, "paint.exe", "Foo-Bar-Baz", "525113,[paint.exe]  Foo", "[paint.exe]  Foo"},
+      {394521, "editor.exe", "Notes, draft, v2 - Part 1 - Editor", "394521,[editor.exe]  Notes, draft, v2 ",
+       "[editor.exe]  Notes"},
       {4294967295u, "a.exe", "   ", "4294967295,[a.exe]  ", "[a.exe]"},
   };
   for (const WindowCase& c : cases) {
@@ -93,6 +97,7 @@ TEST(InventoryLine, ReplacesCommasAndControlCharactersInTheExecutableName) {
 TEST(ProgramLabel, TakesTheTextBetweenTheFirstTwoCommas) {
   EXPECT_EQ(ProgramLabel("1,   [a.exe]  T  , more"), "[a.exe]  T");
   EXPECT_EQ(ProgramLabel("1,[a.exe]  T"), "[a.exe]  T");
+  EXPECT_EQ(ProgramLabel("1,[a.exe]  T, u, v"), "[a.exe]  T");
   EXPECT_EQ(ProgramLabel("no comma"), "");
   EXPECT_EQ(ProgramLabel("1,"), "");
 }

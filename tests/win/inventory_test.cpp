@@ -52,11 +52,11 @@ TEST(Inventory, ListsEachWindowWithItsCleanedTitleAndLabel) {
       {"Tab\there", "[editor.exe]  Tab here", "[editor.exe]  Tab here"},
       {"  Padded  ", "[editor.exe]  Padded", "[editor.exe]  Padded"},
   };
-  std::vector<fixture::WindowSpec> specs;
+  std::vector<fixture::WindowPlan> plans;
   int y = 10;
-  for (const Case& c : cases) specs.push_back({"normal", Rect(30, y += 20, 300, 150), c.title});
+  for (const Case& c : cases) plans.push_back({"normal", Rect(30, y += 20, 300, 150), c.title});
   fixture::Process editor;
-  ASSERT_TRUE(editor.Start(L"editor.exe", specs));
+  ASSERT_TRUE(editor.Start(L"editor.exe", plans));
 
   const std::string inventory = BuildInventory();
   const std::vector<std::string> lines = Lines(inventory);

@@ -76,7 +76,7 @@ TEST(RestorePass, EveryEntryTakesAWindowOfItsOwnAndOneLeftWithoutCountsAsFailed)
   const std::vector<std::string> entries{"[ed.exe]  Report  300x200 @ 10,10", "[ed.exe]  Report 2  310x210 @ 400,10"};
   const struct {
     const char* what;
-    std::vector<fixture::WindowSpec> windows;  // the last shown lies on top
+    std::vector<fixture::WindowPlan> windows;  // the last shown lies on top
     RestoreReport report;
   } cases[] = {
       {"both open, the longer title on top",

@@ -180,9 +180,8 @@ TEST_F(ClosedWindow, BetweenInventoryAndPlacementIsCountedAndTheOthersArePlaced)
   const HWND victimWindow = victim.Window("Victim");
   KillOnTitleRequest killer(victim, victimWindow);
   ASSERT_LT(EnumerationIndex(victimWindow), EnumerationIndex(killer.window())) << "the victim is listed first";
-  char self[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, self, MAX_PATH);
-  const std::string selfName = std::string(self).substr(std::string(self).find_last_of('\\') + 1);
+  const std::wstring self = testfiles::BinaryPath();
+  const std::string selfName = Narrow(self.substr(self.find_last_of(L'\\') + 1));
   const std::vector<std::string> entries{"[victim.exe]  Victim  400x300 @ 10,10",
                                          "[alive.exe]  Alive  410x310 @ 70,80",
                                          "[" + selfName + "]  Killer  320x220 @ 30,30"};
@@ -223,7 +222,7 @@ TEST_F(EndingProcesses, ScanWhileProgramsEndGoesThroughAndListsTheSurvivors) {
   std::vector<std::unique_ptr<fixture::Process>> programs;
   for (int i = 0; i < kPrograms; ++i) {
     programs.push_back(std::make_unique<fixture::Process>());
-    std::vector<fixture::WindowSpec> windows;
+    std::vector<fixture::WindowPlan> windows;
     for (int w = 0; w < 4; ++w)
       windows.push_back({"normal", Rect(10 * w, 10 * i, 200, 150), "W" + std::to_string(w)});
     ASSERT_TRUE(programs.back()->Start(L"ending" + std::to_wstring(i) + L".exe", windows));
@@ -264,13 +263,12 @@ TEST_F(SaveWhileLocked, FailsAndLeavesThePreviousFileByteForByte) {
   HANDLE held = CreateEventW(nullptr, TRUE, FALSE, L"zembrit-test-file-held");
   ASSERT_NE(held, nullptr);
   SetEnvironmentVariableW(kHoldVariable, WidenPath(RestoreListPath()).c_str());
-  wchar_t self[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, self, MAX_PATH);
-  std::wstring commandLine = L"\"" + std::wstring(self) + L"\" --gtest_filter=None";
+  const std::wstring self = testfiles::BinaryPath();
+  std::wstring commandLine = L"\"" + self + L"\" --gtest_filter=None";
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION holder{};
-  const BOOL started = CreateProcessW(self, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+  const BOOL started = CreateProcessW(self.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                                       &startup, &holder);
   SetEnvironmentVariableW(kHoldVariable, nullptr);
   ASSERT_TRUE(started);

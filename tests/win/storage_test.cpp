@@ -138,8 +138,8 @@ TEST_F(StorageTest, FileWriteReplacingOverAFolderOrIntoNoFolderFails) {
 
 // Any difference on either side of the screen, or no size at all, holds the restore back.
 TEST_F(StorageTest, RestoreListLoadComparesBothSidesOfTheScreen) {
-  const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
-  const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+  const int width = testfiles::ThisScreen().width;
+  const int height = testfiles::ThisScreen().height;
   const std::string entry = "[a.exe]  A  300x200 @ 1,2";
   const struct {
     const char* name;

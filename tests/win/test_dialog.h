@@ -6,6 +6,7 @@
 
 #include "dialogs/controls_win.h"
 #include "dialogs/dialog_win.h"
+#include "fixture_support.h"
 #include "win32/wide_win.h"
 
 class ScopedDialog {
@@ -33,10 +34,5 @@ inline DWORD ExStyleOf(HWND window) {
 // The text a control (or, with kSelf, the window itself) shows, as the program's ANSI text.
 inline std::string TextOf(HWND window, unsigned id) {
   const HWND target = ControlHandle(window, id);
-  if (target == nullptr) return std::string();
-  const int length = GetWindowTextLengthW(target);
-  if (length <= 0) return std::string();
-  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  const int copied = GetWindowTextW(target, &text[0], length + 1);
-  return Narrow(text.data(), copied);
+  return target == nullptr ? std::string() : Narrow(fixture::TextOf(target));
 }
