@@ -117,8 +117,7 @@ TEST_F(Pictures, PictureButtonsShowTheirPicturesDisabledAndEnabled) {
     for (const bool enabled : {false, true}) {
       ASSERT_TRUE(z.Select(IDC_FULL_LIST, enabled ? notepad : 0, enabled));
       ASSERT_TRUE(z.Select(IDC_RESTORE_LIST, enabled ? 1 : 0, enabled));
-      RedrawWindow(z.Dialog(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-      Sleep(kDrawnMs);
+      ASSERT_TRUE(shots::Drawn(z.Dialog()));
       const std::string state = enabled ? "enabled" : "disabled";
       EXPECT_TRUE(shots::Screenshot("buttons_" + state + "_" + language.suffix));
       for (const auto& button : kButtons) {

@@ -248,13 +248,13 @@ TEST_F(RestoreClick, TheProgramsMainWindowBeforeItsPalette) {
     StartAgentWith(zembrit, {Entry("Doc", saved)});
 
     ASSERT_TRUE(ClickIcon(zembrit));
-    Settle(window);
-    Settle(palette);
+    fixture::WaitForGeometry(window, saved);
+    fixture::Synchronise(palette);
     EXPECT_EQ(fixture::WindowGeometry(window), saved) << "the click";
     EXPECT_EQ(fixture::WindowGeometry(palette), paletteBefore) << "the click";
 
     SetWindowPos(window, nullptr, moved.left, moved.top, moved.width, moved.height, SWP_NOZORDER | SWP_NOACTIVATE);
-    Settle(window);
+    fixture::Synchronise(window);
     ASSERT_TRUE(zembrit.Select(IDC_RESTORE_LIST, 1));
     ASSERT_TRUE(zembrit.Command(IDC_UPDATE));
     EXPECT_EQ(zembrit.ListTexts(IDC_RESTORE_LIST), std::vector<std::string>{Entry("Doc", moved)}) << "Update";
