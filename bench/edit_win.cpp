@@ -14,6 +14,7 @@
 #include "fixture_support.h"
 #include "measure_win.h"
 #include "restore/entry.h"
+#include "storage/files_win.h"
 #include "storage/storage_win.h"
 #include "test_files.h"
 #include "ui/configurator/configurator_win.h"

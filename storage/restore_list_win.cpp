@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "storage/files_win.h"
 #include "storage/storage_win.h"
 
 namespace {

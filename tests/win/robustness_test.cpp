@@ -16,6 +16,7 @@
 #include "restore/inventory_win.h"
 #include "restore/pass_win.h"
 #include "same_report.h"
+#include "storage/files_win.h"
 #include "storage/restore_list.h"
 #include "storage/storage_win.h"
 #include "test_files.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "private_list.h"
+#include "storage/files_win.h"
 #include "storage/restore_list.h"
 #include "storage/restore_list_win.h"
 #include "storage/storage_win.h"

@@ -13,6 +13,7 @@
 #include "dialogs/message_box_win.h"
 #include "restore/pass_win.h"
 #include "restore/report.h"
+#include "storage/files_win.h"
 #include "storage/storage_win.h"
 #include "text/strings.h"
 #include "ui/configurator/ids.h"
