@@ -20,7 +20,7 @@
 #include "ui/configurator/configurator_win.h"
 #include "ui/configurator/editing_win.h"
 #include "ui/configurator/ids.h"
-#include "ui/configurator/restore_list_win.h"
+#include "ui/configurator/restore_list_box_win.h"
 #include "win/private_list.h"
 
 namespace {

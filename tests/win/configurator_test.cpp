@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/handler_win.h"
+#include "app/program_handler_win.h"
 #include "dialogs/fonts_win.h"
 #include "private_list.h"
 #include "storage/files_win.h"

@@ -10,7 +10,7 @@
 #include "private_list.h"
 #include "storage/files_win.h"
 #include "storage/restore_list.h"
-#include "storage/restore_list_win.h"
+#include "storage/restore_list_file_win.h"
 #include "storage/storage_win.h"
 #include "test_files.h"
 #include "ui/configurator/texts_win.h"

@@ -17,7 +17,7 @@
 #include "storage/storage_win.h"
 #include "text/strings.h"
 #include "ui/configurator/ids.h"
-#include "ui/configurator/restore_list_win.h"
+#include "ui/configurator/restore_list_box_win.h"
 #include "ui/configurator/texts_win.h"
 #include "win32/holders_win.h"
 #include "win32/monitor_win.h"

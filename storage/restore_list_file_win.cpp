@@ -1,4 +1,4 @@
-#include "storage/restore_list_win.h"
+#include "storage/restore_list_file_win.h"
 
 #include <windows.h>
 
