@@ -13,7 +13,7 @@
 #include "storage/restore_list_file_win.h"
 #include "storage/storage_win.h"
 #include "test_files.h"
-#include "ui/configurator/texts_win.h"
+#include "ui/texts_win.h"
 #include "win32/wide_win.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "ui/configurator/ids.h"
 #include "ui/configurator/refresh_win.h"
 #include "ui/configurator/restore_list_box_win.h"
-#include "ui/configurator/texts_win.h"
+#include "ui/texts_win.h"
 #include "win32/holders_win.h"
 
 namespace {

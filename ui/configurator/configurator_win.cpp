@@ -8,7 +8,7 @@
 #include "storage/storage_win.h"
 #include "ui/configurator/editing_win.h"
 #include "ui/configurator/ids.h"
-#include "ui/configurator/texts_win.h"
+#include "ui/texts_win.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "storage/files_win.h"
 #include "storage/storage_win.h"
 #include "ui/configurator/ids.h"
-#include "ui/configurator/texts_win.h"
+#include "ui/texts_win.h"
 
 namespace {
 

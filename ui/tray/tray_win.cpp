@@ -18,7 +18,7 @@
 #include "text/strings.h"
 #include "ui/configurator/ids.h"
 #include "ui/configurator/restore_list_box_win.h"
-#include "ui/configurator/texts_win.h"
+#include "ui/texts_win.h"
 #include "win32/holders_win.h"
 #include "win32/monitor_win.h"
 #include "win32/sounds_win.h"
