@@ -1,7 +1,7 @@
 #include "app/startup_win.h"
 
 #include "app/guard_win.h"
-#include "app/handler_win.h"
+#include "app/program_handler_win.h"
 #include "storage/paths.h"
 #include "storage/storage_win.h"
 

@@ -2,11 +2,11 @@
 
 #include <shlobj.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "storage/files_win.h"
 #include "storage/lines.h"
 #include "storage/paths.h"
 #include "text/strings.h"
@@ -17,105 +17,6 @@ namespace {
 
 // Set once at start-up; every other path derives from it.
 std::string g_restoreListPath;
-
-// WriteFile takes a 32-bit count: a larger text goes in pieces.
-constexpr size_t kWriteChunkBytes = size_t{1} << 20;
-
-bool WriteAll(HANDLE file, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, kWriteChunkBytes));
-    DWORD written = 0;
-    if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0) return false;
-    done += written;
-  }
-  return true;
-}
-
-// A file held by another program is most often a virus scanner, an indexer or a backup or sync tool
-// looking at it for a moment: opening it for reading, and replacing it, are tried again over about
-// half a second before the load or the save gives up.
-constexpr int kHeldAttempts = 6;
-constexpr DWORD kHeldRetryDelayMs = 100;
-// Names tried for a save's own temporary file before the save gives up.
-constexpr int kTemporaryNameAttempts = 16;
-
-// Tells the temporaries of saves apart; the file system's CREATE_NEW is what makes them unique.
-uint32_t TemporaryUniqueNext() {
-  static uint32_t next = GetCurrentProcessId() ^ GetTickCount();
-  return next++;
-}
-
-// A read-only target is the user's wish to keep it, and a folder is no file to replace. Checked
-// here because Wine's replace overwrites a read-only file.
-bool TargetRefusesReplacing(const std::wstring& target) {
-  const DWORD attributes = GetFileAttributesW(target.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES &&
-         (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0;
-}
-
-// A save cut short between writing its temporary and the replace leaves the temporary behind;
-// with a name of their own per save they would pile up. Only plain files of our own naming go;
-// one still open in a save under way cannot be deleted and stays.
-void TemporariesLeftOverRemove(const std::wstring& folder, const std::wstring& targetName) {
-  const std::string narrowTarget = NarrowPath(targetName.c_str(), -1);
-  WIN32_FIND_DATAW found;
-  FindHolder search(FindFirstFileW((folder + targetName + L"*").c_str(), &found));
-  if (!search.valid()) return;
-  const DWORD notPlain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
-  do {
-    if (found.dwFileAttributes & notPlain) continue;
-    if (!IsTemporaryFileNameOf(NarrowPath(found.cFileName, -1), narrowTarget)) continue;
-    DeleteFileW((folder + found.cFileName).c_str());
-  } while (FindNextFileW(search.get(), &found));
-}
-
-// A new file beside the target under a name nothing else has: CREATE_NEW never opens or overwrites
-// what is already there, whoever left it.
-HANDLE TemporaryCreate(const std::wstring& folder, const std::wstring& targetName, std::wstring* path) {
-  const std::string narrowTarget = NarrowPath(targetName.c_str(), -1);
-  for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-    *path = folder + WidenPath(TemporaryFileName(narrowTarget, TemporaryUniqueNext()));
-    const HANDLE file = CreateFileW(path->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file != INVALID_HANDLE_VALUE) return file;
-    if (GetFileAttributesW(path->c_str()) == INVALID_FILE_ATTRIBUTES) break;  // the folder refuses
-  }
-  path->clear();
-  return INVALID_HANDLE_VALUE;
-}
-
-// The temporary file with the whole content, closed; removed again when it could not be written.
-bool WriteTemporary(const std::wstring& folder, const std::wstring& targetName, const std::string& bytes,
-                    Durability durability, std::wstring* path) {
-  FileHolder file(TemporaryCreate(folder, targetName, path));
-  if (!file.valid()) return false;
-  const bool written = WriteAll(file.get(), bytes) &&
-                       (durability == Durability::Cached || FlushFileBuffers(file.get()));
-  if (file.reset() && written) return true;
-  DeleteFileW(path->c_str());
-  return false;
-}
-
-bool HeldForAMoment(DWORD error) {
-  return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED || error == ERROR_LOCK_VIOLATION;
-}
-
-// The step again while it fails on a file another program holds, within the wait above.
-template <typename Step>
-bool TriedWhileHeld(Step step) {
-  for (int attempt = 1;; ++attempt) {
-    if (step()) return true;
-    if (attempt == kHeldAttempts || !HeldForAMoment(GetLastError())) return false;
-    Sleep(kHeldRetryDelayMs);
-  }
-}
-
-bool TargetReplace(const std::wstring& temporary, const std::wstring& target, Durability durability) {
-  const DWORD flags = MOVEFILE_REPLACE_EXISTING |
-                      (durability == Durability::Flushed ? MOVEFILE_WRITE_THROUGH : 0);
-  return TriedWhileHeld([&] { return MoveFileExW(temporary.c_str(), target.c_str(), flags) != FALSE; });
-}
 
 }  // namespace
 
@@ -133,44 +34,6 @@ std::string StorageFolderDerive() {
       StorageFolderPath(NarrowPath(localAppData, -1), ExecutableBaseNameOfProcess());
   CreateDirectoryW(WidenPath(folder).c_str(), nullptr);
   return folder;
-}
-
-bool FileExists(const std::string& path) {
-  return GetFileAttributesW(WidenPath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-bool FileRead(const std::string& path, std::string* bytes) {
-  bytes->clear();
-  const std::wstring widePath = WidenPath(path);
-  HANDLE opened = INVALID_HANDLE_VALUE;
-  TriedWhileHeld([&] {
-    opened = CreateFileW(widePath.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                         nullptr);
-    return opened != INVALID_HANDLE_VALUE;
-  });
-  FileHolder file(opened);
-  if (!file.valid()) return false;
-  char buffer[4096];
-  for (;;) {
-    DWORD got = 0;
-    if (!ReadFile(file.get(), buffer, sizeof(buffer), &got, nullptr)) return false;
-    if (got == 0) return true;
-    bytes->append(buffer, got);
-  }
-}
-
-bool FileWriteReplacing(const std::string& path, const std::string& bytes, Durability durability) {
-  const std::wstring target = WidenPath(path);
-  if (TargetRefusesReplacing(target)) return false;
-  const size_t nameStart = FileNameStart(path);
-  const std::wstring folder = WidenPath(path.substr(0, nameStart));
-  const std::wstring targetName = WidenPath(path.substr(nameStart));
-  TemporariesLeftOverRemove(folder, targetName);
-  std::wstring temporary;
-  if (!WriteTemporary(folder, targetName, bytes, durability, &temporary)) return false;
-  if (TargetReplace(temporary, target, durability)) return true;
-  DeleteFileW(temporary.c_str());
-  return false;
 }
 
 void StorageFolderRecreate() {

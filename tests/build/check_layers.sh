@@ -13,9 +13,10 @@ declare -A below=(
   [dialogs]="dialogs win32 text"
   [restore]="restore win32 text"
   [storage]="storage win32 text"
-  [ui/configurator]="ui/configurator dialogs restore storage win32 text"
-  [ui/tray]="ui/tray ui/configurator dialogs restore storage win32 text"
-  [app]="app ui/tray ui/configurator dialogs restore storage win32 text"
+  [ui]="ui dialogs restore storage win32 text"
+  [ui/configurator]="ui/configurator ui dialogs restore storage win32 text"
+  [ui/tray]="ui/tray ui/configurator ui dialogs restore storage win32 text"
+  [app]="app ui/tray ui/configurator ui dialogs restore storage win32 text"
 )
 
 faults=0

@@ -6,10 +6,11 @@
 
 #include <string>
 
-#include "app/handler_win.h"
+#include "app/program_handler_win.h"
 #include "dialogs/fonts_win.h"
 #include "dialogs/picture_button_win.h"
 #include "private_list.h"
+#include "storage/files_win.h"
 #include "storage/storage_win.h"
 #include "test_files.h"
 #include "ui/configurator/configurator_win.h"

@@ -14,6 +14,7 @@
 #include "dialogs/lists_win.h"
 #include "dialogs/tooltip_win.h"
 #include "private_list.h"
+#include "storage/files_win.h"
 #include "ui/configurator/configurator_win.h"
 #include "ui/configurator/ids.h"
 

@@ -16,12 +16,13 @@
 #include "restore/inventory_win.h"
 #include "restore/pass_win.h"
 #include "same_report.h"
+#include "storage/files_win.h"
 #include "storage/restore_list.h"
 #include "storage/storage_win.h"
 #include "test_files.h"
 #include "ui/configurator/editing_win.h"
 #include "ui/configurator/ids.h"
-#include "ui/configurator/restore_list_win.h"
+#include "ui/configurator/restore_list_box_win.h"
 #include "win32/wide_win.h"
 
 namespace {

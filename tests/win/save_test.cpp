@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "private_list.h"
+#include "storage/files_win.h"
 #include "storage/restore_list.h"
-#include "storage/restore_list_win.h"
-#include "storage/storage_win.h"
+#include "storage/restore_list_file_win.h"
 #include "test_files.h"
 #include "win32/holders_win.h"
 #include "win32/wide_win.h"

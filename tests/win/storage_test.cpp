@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "private_list.h"
+#include "storage/files_win.h"
 #include "storage/restore_list.h"
-#include "storage/restore_list_win.h"
+#include "storage/restore_list_file_win.h"
 #include "storage/storage_win.h"
 #include "test_files.h"
-#include "ui/configurator/texts_win.h"
+#include "ui/texts_win.h"
 #include "win32/wide_win.h"
 
 namespace {

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "editing_fixture.h"
-#include "ui/configurator/restore_list_win.h"
+#include "ui/configurator/actions_win.h"
+#include "ui/configurator/restore_list_box_win.h"
 
 namespace {
 

@@ -4,10 +4,11 @@
 #include "dialogs/controls_win.h"
 #include "dialogs/dialog_win.h"
 #include "dialogs/fonts_win.h"
+#include "storage/files_win.h"
 #include "storage/storage_win.h"
 #include "ui/configurator/editing_win.h"
 #include "ui/configurator/ids.h"
-#include "ui/configurator/texts_win.h"
+#include "ui/texts_win.h"
 
 namespace {
 

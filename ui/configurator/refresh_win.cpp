@@ -4,9 +4,10 @@
 #include "dialogs/dialog_win.h"
 #include "dialogs/lists_win.h"
 #include "dialogs/tooltip_win.h"
+#include "storage/files_win.h"
 #include "storage/storage_win.h"
 #include "ui/configurator/ids.h"
-#include "ui/configurator/texts_win.h"
+#include "ui/texts_win.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the status light (bitmap and tooltip), the "changes not saved" label 1006 and the Save button.
 #include <windows.h>
 
-#include "ui/configurator/restore_list_count.h"
+#include "ui/restore_list_count.h"
 
 // What just happened to list 1008.
 enum class ListChange {

@@ -1,7 +1,8 @@
-#include "storage/restore_list_win.h"
+#include "storage/restore_list_file_win.h"
 
 #include <windows.h>
 
+#include "storage/files_win.h"
 #include "storage/storage_win.h"
 
 namespace {

@@ -1,6 +1,7 @@
-#include "app/handler_win.h"
+#include "app/program_handler_win.h"
 
 #include "dialogs/dialog_win.h"
+#include "ui/configurator/actions_win.h"
 #include "ui/configurator/configurator_win.h"
 #include "ui/configurator/ids.h"
 #include "ui/tray/tray_win.h"

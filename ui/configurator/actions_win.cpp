@@ -1,6 +1,5 @@
-// The configurator's own rows of the program's event handler: its controls, the language menu,
-// its tooltips and cursor.
-#include <windows.h>
+#include "ui/configurator/actions_win.h"
+
 #include <shellapi.h>
 
 #include "dialogs/controls_win.h"
@@ -8,13 +7,12 @@
 #include "dialogs/menus_win.h"
 #include "dialogs/tooltip_win.h"
 #include "storage/storage_win.h"
-#include "ui/configurator/configurator_win.h"
 #include "ui/configurator/dialog_place_win.h"
 #include "ui/configurator/editing_win.h"
 #include "ui/configurator/ids.h"
 #include "ui/configurator/refresh_win.h"
-#include "ui/configurator/restore_list_win.h"
-#include "ui/configurator/texts_win.h"
+#include "ui/configurator/restore_list_box_win.h"
+#include "ui/texts_win.h"
 #include "win32/holders_win.h"
 
 namespace {

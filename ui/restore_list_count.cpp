@@ -1,4 +1,4 @@
-#include "ui/configurator/restore_list_count.h"
+#include "ui/restore_list_count.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "ui/configurator/restore_list_win.h"
+#include "ui/configurator/restore_list_box_win.h"
 
 #include "dialogs/lists_win.h"
-#include "storage/restore_list_win.h"
+#include "storage/restore_list_file_win.h"
 #include "ui/configurator/ids.h"
 #include "ui/configurator/refresh_win.h"
 
