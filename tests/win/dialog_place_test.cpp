@@ -5,6 +5,7 @@
 #include <string>
 
 #include "private_list.h"
+#include "storage/files_win.h"
 #include "storage/storage_win.h"
 #include "test_files.h"
 #include "ui/configurator/dialog_place_win.h"

@@ -6,6 +6,7 @@
 #include "dialogs/lists_win.h"
 #include "dialogs/menus_win.h"
 #include "dialogs/tooltip_win.h"
+#include "storage/files_win.h"
 #include "storage/storage_win.h"
 #include "ui/configurator/dialog_place_win.h"
 #include "ui/configurator/editing_win.h"

@@ -13,7 +13,7 @@
 #include "storage/restore_list.h"
 #include "ui/configurator/ids.h"
 #include "ui/configurator/refresh_win.h"
-#include "ui/configurator/restore_list_win.h"
+#include "ui/configurator/restore_list_box_win.h"
 #include "win32/sounds_win.h"
 
 void Scan(HWND dialog) {
