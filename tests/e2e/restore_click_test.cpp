@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,6 +44,17 @@ Geometry RestoredGeometry(HWND window) {
   ShowWindow(window, SW_RESTORE);
   Settle(window);
   return fixture::WindowGeometry(window);
+}
+
+// Maximised as the user sees it: the window covers its monitor's work area, not only flagged so.
+bool FillsItsMonitor(HWND window) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  if (!IsZoomed(window) || !GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    return false;
+  }
+  const RECT r = fixture::WindowRect(window), work = monitor.rcWork;
+  return r.left <= work.left && r.top <= work.top && r.right >= work.right && r.bottom >= work.bottom;
 }
 
 UINT IconId(Zembrit& zembrit) { return static_cast<UINT>(GetWindowLongPtrW(zembrit.Dialog(), GWLP_HINSTANCE)); }
@@ -141,6 +153,91 @@ TEST_F(RestoreClick, MaximisedAndMinimisedWindowsOfASlowProgramKeepTheirStateWit
   EXPECT_TRUE(IsIconic(small));
   EXPECT_EQ(RestoredGeometry(wide), maxSaved);
   EXPECT_EQ(RestoredGeometry(small), minSaved);
+  EXPECT_EQ(zembrit.ExitConfirmed(), 0u);
+}
+
+// Wine's X11 driver lets a window manager manage the windows of a program of this name while the
+// holder lives, as on a desktop, also where none runs (scripts/with-wine tells it not to on its own
+// display). A maximise is then only a state asked of the window manager: Wine believes the window
+// maximised until the X server tells it otherwise.
+class ManagedByWindowManager {
+ public:
+  explicit ManagedByWindowManager(const std::wstring& exeName) : key_(L"Software\\Wine\\AppDefaults\\" + exeName) {
+    HKEY driver = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, (key_ + L"\\X11 Driver").c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                        &driver, nullptr) != ERROR_SUCCESS)
+      return;
+    const wchar_t yes[] = L"Y";
+    set_ = RegSetValueExW(driver, L"Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(yes), sizeof(yes)) ==
+           ERROR_SUCCESS;
+    RegCloseKey(driver);
+  }
+  ManagedByWindowManager(const ManagedByWindowManager&) = delete;
+  ManagedByWindowManager& operator=(const ManagedByWindowManager&) = delete;
+  ~ManagedByWindowManager() { RegDeleteTreeW(HKEY_CURRENT_USER, key_.c_str()); }
+  bool set() const { return set_; }
+
+ private:
+  std::wstring key_;
+  bool set_ = false;
+};
+
+// Windows the user maximised or minimised long after they showed, each round from another
+// rectangle. The X server's answer to the pass's last move, when it came after the maximise, made
+// Wine restore the maximised window.
+TEST_F(RestoreClick, WindowsTheUserMaximisedOrMinimisedKeepThatStateRoundAfterRound) {
+  const struct {
+    const char* title;
+    std::vector<int> shows;  // what the user did, in order
+    Geometry saved;
+  } windows[] = {
+      {"Wide", {SW_SHOWMAXIMIZED}, {150, 120, 400, 300}},
+      {"Small", {SW_SHOWMINIMIZED}, {500, 140, 320, 220}},
+      {"Both", {SW_SHOWMAXIMIZED, SW_SHOWMINIMIZED}, {260, 330, 360, 240}},
+  };
+  const Geometry starts[] = {
+      {60, 70, 330, 230}, {520, 380, 300, 200}, {20, 300, 450, 250}, {300, 20, 350, 350}, {700, 90, 380, 260}};
+  std::vector<fixture::WindowSpec> specs;
+  std::vector<std::string> entries;
+  for (const auto& w : windows) {
+    specs.push_back({"normal", Rect(starts[0]), w.title});
+    entries.push_back(Entry(w.title, w.saved));
+  }
+  const ManagedByWindowManager managed(fixture::WidenAnsi(kProgram));
+  ASSERT_TRUE(managed.set());
+  fixture::Process program;
+  ASSERT_TRUE(program.Start(fixture::WidenAnsi(kProgram), specs));
+  const HWND any = program.Window(windows[0].title);  // one thread holds them all
+  Zembrit zembrit;
+  StartAgentWith(zembrit, entries);
+  for (size_t round = 0; round < std::size(starts); ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    // Each window elsewhere and, once the server's answers to that have come, maximised or minimised.
+    for (size_t i = 0; i < std::size(windows); ++i) {
+      const Geometry& start = starts[(round + i) % std::size(starts)];
+      SetWindowPos(program.Window(windows[i].title), nullptr, start.left, start.top, start.width, start.height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    Settle(any);
+    for (const auto& w : windows)
+      for (int show : w.shows) ShowWindow(program.Window(w.title), show);
+    ASSERT_TRUE(FillsItsMonitor(program.Window("Wide"))) << "maximised by the user";
+
+    ASSERT_TRUE(ClickIcon(zembrit));
+    Settle(any);
+    for (const auto& w : windows) {
+      SCOPED_TRACE(w.title);
+      const HWND window = program.Window(w.title);
+      if (w.shows.back() == SW_SHOWMAXIMIZED) {
+        EXPECT_TRUE(FillsItsMonitor(window)) << ::testing::PrintToString(fixture::WindowGeometry(window));
+      } else {
+        EXPECT_TRUE(IsIconic(window));
+      }
+      // Shown by the window's thread before ShowWindow returns.
+      ShowWindow(window, SW_RESTORE);
+      EXPECT_EQ(fixture::WindowGeometry(window), w.saved);
+    }
+  }
   EXPECT_EQ(zembrit.ExitConfirmed(), 0u);
 }
 
