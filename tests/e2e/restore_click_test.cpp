@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <string>
@@ -237,6 +238,60 @@ TEST_F(RestoreClick, WindowsTheUserMaximisedOrMinimisedKeepThatStateRoundAfterRo
       ShowWindow(window, SW_RESTORE);
       EXPECT_EQ(fixture::WindowGeometry(window), w.saved);
     }
+  }
+  EXPECT_EQ(zembrit.ExitConfirmed(), 0u);
+}
+
+// Run by tests/e2e/double_byte_titles.sh under a Japanese locale (code page 932). Two long titles
+// that differ only in their first letter: cut inside a double-byte character, the stray lead byte
+// and the first dot came back from the list as another character, no entry's label was its
+// window's any more, and the two windows swapped places at every click.
+TEST_F(RestoreClick, DISABLED_DoubleByteTitlesAreCutBetweenCharactersAndEachWindowKeepsItsPlace) {
+  ASSERT_EQ(GetACP(), 932u) << "a double-byte code page";
+  const std::string bun = "\x95\xB6";  // one double-byte character
+  const struct {
+    std::string first;
+    Geometry place;
+  } windows[] = {{"a", {40, 50, 300, 200}}, {"b", {420, 260, 320, 220}}};
+  auto title = [&](const std::string& first) {
+    std::string text = first;
+    for (int i = 0; i < 25; ++i) text += bun;
+    return text;
+  };
+  fixture::Process program;
+  ASSERT_TRUE(program.Start(fixture::WidenAnsi(kProgram), {{"normal", Rect(windows[0].place), title("a")},
+                                                          {"normal", Rect(windows[1].place), title("b")}}));
+  // An entry of another program, so that the program starts as the agent; it sorts last.
+  const std::string other = ComposeEntry("[zz.exe]  Elsewhere", windows[0].place);
+  Zembrit zembrit;
+  StartAgentWith(zembrit, {other});
+  std::vector<std::string> expected;
+  for (const auto& w : windows) {
+    std::string label = Label(w.first);
+    for (int i = 0; i < 19; ++i) label += bun;
+    label += "...";
+    const std::vector<std::string> full = zembrit.ListTexts(IDC_FULL_LIST);
+    const auto item = std::find_if(full.begin(), full.end(),
+                                   [&](const std::string& text) { return text.rfind(Label(w.first), 0) == 0; });
+    ASSERT_NE(item, full.end());
+    EXPECT_EQ(*item, label) << "the full list";
+    ASSERT_TRUE(zembrit.Select(IDC_FULL_LIST, 0, false));
+    ASSERT_TRUE(zembrit.Select(IDC_FULL_LIST, static_cast<int>(item - full.begin()) + 1));
+    ASSERT_TRUE(zembrit.Command(IDC_ADD));
+    expected.push_back(ComposeEntry(label, w.place));
+  }
+  expected.push_back(other);
+  EXPECT_EQ(zembrit.ListTexts(IDC_RESTORE_LIST), expected);
+  ASSERT_TRUE(zembrit.Command(IDC_SAVE));
+  for (const auto& w : windows) {
+    SetWindowPos(program.Window(title(w.first)), nullptr, w.place.left + 200, w.place.top + 100, 250, 150,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  ASSERT_TRUE(ClickIcon(zembrit));
+  for (const auto& w : windows) {
+    const HWND window = program.Window(title(w.first));
+    Settle(window);
+    EXPECT_EQ(fixture::WindowGeometry(window), w.place) << w.first;
   }
   EXPECT_EQ(zembrit.ExitConfirmed(), 0u);
 }
