@@ -157,10 +157,10 @@ TEST_F(RestoreClick, MaximisedAndMinimisedWindowsOfASlowProgramKeepTheirStateWit
   EXPECT_EQ(zembrit.ExitConfirmed(), 0u);
 }
 
-// Wine's X11 driver lets a window manager manage the windows of a program of this name while the
-// holder lives, as on a desktop, also where none runs (scripts/with-wine tells it not to on its own
-// display). A maximise is then only a state asked of the window manager: Wine believes the window
-// maximised until the X server tells it otherwise.
+// While the holder lives, Wine's X11 driver leaves the windows of a program of this name to a window
+// manager, as on a desktop, even on a test display where none runs (scripts/with-wine turns that
+// off there for every other program). A maximise is then only a state asked of the window manager:
+// Wine holds the window maximised until the X server tells it otherwise.
 class ManagedByWindowManager {
  public:
   explicit ManagedByWindowManager(const std::wstring& exeName) : key_(L"Software\\Wine\\AppDefaults\\" + exeName) {
