@@ -1,23 +1,15 @@
 #include "restore/capture_win.h"
 
-#include "restore/inventory_win.h"
 #include "restore/show_state_win.h"
 #include "restore/window_win.h"
 
 namespace {
 
-// Messages sent to one thread are handled in order: once this returns, the show requests queued
-// before it have been carried out. False when the thread does not answer in time.
-bool WaitForWindowThread(HWND window) {
-  DWORD_PTR result = 0;
-  return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kTitleTimeoutMs, &result) != 0;
-}
-
 // One step towards normal; true once the window shows normal, false while it is still minimised or
 // maximised or its thread has not answered in time.
 bool StepToNormal(HWND window) {
   ShowWindowAsync(window, SW_SHOWNORMAL);
-  return WaitForWindowThread(window) && !IsIconic(window) && !IsZoomed(window);
+  return WindowThreadCaughtUp(window) && !IsIconic(window) && !IsZoomed(window);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ bool IsControl(char c) {
 
 }  // namespace
 
-std::string CleanTitle(std::string_view rawBuffer) {
+std::string CleanTitle(std::string_view rawBuffer, LeadByteTest isLeadByte) {
   // NUL counts as a control character too: the terminator and anything after it are trimmed as
   // filler, and a stray NUL inside would cut the text short in every C string it reaches.
   std::string title(rawBuffer);
@@ -20,7 +20,9 @@ std::string CleanTitle(std::string_view rawBuffer) {
   std::string_view cleaned = TrimBlanks(title);
   size_t hyphen = cleaned.find('-');
   if (hyphen != std::string_view::npos) cleaned = cleaned.substr(0, hyphen);
-  if (cleaned.size() > kTitleCut) return std::string(cleaned.substr(0, kTitleCut)) + "...";
+  if (cleaned.size() > kTitleCut) {
+    return std::string(cleaned.substr(0, CharactersWithin(cleaned, kTitleCut, isLeadByte))) + "...";
+  }
   return std::string(cleaned);
 }
 

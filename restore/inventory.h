@@ -5,14 +5,18 @@
 #include <string_view>
 #include <vector>
 
+#include "text/strings.h"
+
 constexpr int kTitleBufferChars = 255;  // WM_GETTEXT buffer, pre-filled with blanks
-constexpr size_t kTitleCut = 40;        // longer cleaned titles keep 40 characters + "..."
+constexpr size_t kTitleCut = 40;        // longer cleaned titles keep at most 40 bytes + "..."
 
 // Cleans a raw title buffer (the whole 255-character buffer, filler and NULs included):
 // control characters become blanks (a TAB or line break would split the line or the saved file),
 // blanks and NULs go from both ends, the text is cut before its first "-", then shortened to 40
-// characters + "..." when longer.
-std::string CleanTitle(std::string_view rawBuffer);
+// bytes + "..." when longer. In a double-byte code page (isLeadByte given) the shortening stops
+// one byte earlier rather than keep a lead byte without its trail byte: the list box would read
+// that byte and the first dot as another character, and the label would no longer find its window.
+std::string CleanTitle(std::string_view rawBuffer, LeadByteTest isLeadByte = nullptr);
 
 // The program's own file name: its windows are never offered for the restore list, and a process
 // of that name is a running copy.

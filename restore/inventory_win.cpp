@@ -31,6 +31,9 @@ std::string ProgramNameOf(DWORD processId) {
   return name;
 }
 
+// Titles are read in the system's ANSI code page, which may be a double-byte one.
+bool IsSystemLeadByte(unsigned char byte) { return IsDBCSLeadByte(byte) != FALSE; }
+
 struct KnownProcess {
   DWORD id = 0;
   std::string name;     // lower-cased
@@ -79,7 +82,7 @@ void AddWindow(HWND window, Inventory* inventory) {
   if (copied == 0) return;
 
   inventory->text += InventoryLine(HandleNumber(window), process.name,
-                                   CleanTitle(std::string_view(title, sizeof(title))));
+                                   CleanTitle(std::string_view(title, sizeof(title)), IsSystemLeadByte));
 }
 
 BOOL CALLBACK InventoryWindow(HWND window, LPARAM param) {

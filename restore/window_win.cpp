@@ -1,5 +1,7 @@
 #include "restore/window_win.h"
 
+#include "restore/inventory_win.h"
+
 bool WindowGetGeometry(HWND window, Geometry* geometry) {
   RECT rect{};
   if (!GetWindowRect(window, &rect)) return false;
@@ -13,4 +15,9 @@ void WindowSetSize(HWND window, int width, int height) {
 
 void WindowSetLocation(HWND window, int x, int y) {
   SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_ASYNCWINDOWPOS);
+}
+
+bool WindowThreadCaughtUp(HWND window) {
+  DWORD_PTR ignored = 0;
+  return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kTitleTimeoutMs, &ignored) != 0;
 }

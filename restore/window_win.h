@@ -10,3 +10,8 @@ bool WindowGetGeometry(HWND window, Geometry* geometry);
 // own thread (at once for the caller's own windows), so a hung program cannot hold up the caller.
 void WindowSetSize(HWND window, int width, int height);
 void WindowSetLocation(HWND window, int x, int y);
+
+// Requests queued to one thread are carried out in the order they came: true once the window's
+// thread has carried out everything queued to it before this call. False when it has not answered
+// within the title limit, and at once for a window the system marks as hung.
+bool WindowThreadCaughtUp(HWND window);

@@ -131,6 +131,18 @@ size_t FileNameStart(std::string_view path) {
   return separator == std::string_view::npos ? 0 : separator + 1;
 }
 
+size_t CharactersWithin(std::string_view text, size_t maxBytes, LeadByteTest isLeadByte) {
+  if (text.size() <= maxBytes) return text.size();
+  if (!isLeadByte) return maxBytes;
+  // A trail byte can look like a lead byte: only a walk from the start knows which is which.
+  size_t end = 0;
+  while (true) {
+    const size_t next = end + (isLeadByte(static_cast<unsigned char>(text[end])) ? 2 : 1);
+    if (next > maxBytes) return end;
+    end = next;
+  }
+}
+
 std::string_view WholeLinesWithin(std::string_view text, size_t maxChars) {
   if (text.size() <= maxChars) return text;
   const size_t lineEnd = text.rfind('\r', maxChars);

@@ -21,6 +21,14 @@ size_t FileNameStart(std::string_view path);
 // fits whole, without the CR after it; a first line longer than maxChars is cut at maxChars.
 std::string_view WholeLinesWithin(std::string_view text, size_t maxChars);
 
+// Whether a byte opens a two-byte character of the code page the text is in. Null stands for a
+// single-byte code page, where every byte is a character.
+using LeadByteTest = bool (*)(unsigned char);
+
+// The length of the longest start of the text that holds at most maxBytes bytes and ends between
+// two characters: a lead byte is never kept without the byte after it.
+size_t CharactersWithin(std::string_view text, size_t maxBytes, LeadByteTest isLeadByte);
+
 // Blanks (32) only.
 std::string_view TrimBlanks(std::string_view text);
 std::string_view TrimLeftBlanks(std::string_view text);

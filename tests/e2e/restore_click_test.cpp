@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,6 +43,27 @@ Geometry RestoredGeometry(HWND window, const Geometry& expected) {
   ShowWindow(window, SW_RESTORE);
   fixture::WaitForGeometry(window, expected);
   return fixture::WindowGeometry(window);
+}
+
+// The X server answers a move after the window's thread has carried it out, and Wine can restore a
+// maximised window on that answer: a window must still be in its state once the answers have come.
+constexpr DWORD kServerAnswersMs = 300;
+
+void AfterTheServersAnswers(HWND window) {
+  fixture::Synchronise(window);
+  Sleep(kServerAnswersMs);
+  fixture::Synchronise(window);
+}
+
+// Maximised as the user sees it: the window covers its monitor's work area, not only flagged so.
+bool FillsItsMonitor(HWND window) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  if (!IsZoomed(window) || !GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    return false;
+  }
+  const RECT r = fixture::WindowRect(window), work = monitor.rcWork;
+  return r.left <= work.left && r.top <= work.top && r.right >= work.right && r.bottom >= work.bottom;
 }
 
 // Saves the list for this screen and starts the program, which comes up as the agent.
@@ -127,6 +149,145 @@ TEST_F(RestoreClick, MaximisedAndMinimisedWindowsOfASlowProgramKeepTheirStateWit
   EXPECT_TRUE(ShowsState(small, IsIconic));
   EXPECT_EQ(RestoredGeometry(wide, maxSaved), maxSaved);
   EXPECT_EQ(RestoredGeometry(small, minSaved), minSaved);
+  EXPECT_EQ(zembrit.ExitConfirmed(), 0u);
+}
+
+// While the holder lives, Wine's X11 driver leaves the windows of a program of this name to a window
+// manager, as on a desktop, even on a test display where none runs (scripts/with-wine turns that
+// off there for every other program). A maximise is then only a state asked of the window manager:
+// Wine holds the window maximised until the X server tells it otherwise.
+class ManagedByWindowManager {
+ public:
+  explicit ManagedByWindowManager(const std::wstring& exeName) : key_(L"Software\\Wine\\AppDefaults\\" + exeName) {
+    HKEY driver = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, (key_ + L"\\X11 Driver").c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                        &driver, nullptr) != ERROR_SUCCESS)
+      return;
+    const wchar_t yes[] = L"Y";
+    set_ = RegSetValueExW(driver, L"Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(yes), sizeof(yes)) ==
+           ERROR_SUCCESS;
+    RegCloseKey(driver);
+  }
+  ManagedByWindowManager(const ManagedByWindowManager&) = delete;
+  ManagedByWindowManager& operator=(const ManagedByWindowManager&) = delete;
+  ~ManagedByWindowManager() { RegDeleteTreeW(HKEY_CURRENT_USER, key_.c_str()); }
+  bool set() const { return set_; }
+
+ private:
+  std::wstring key_;
+  bool set_ = false;
+};
+
+// Windows the user maximised or minimised long after they showed, each round from another
+// rectangle. The X server's answer to the pass's last move, when it came after the maximise, made
+// Wine restore the maximised window.
+TEST_F(RestoreClick, WindowsTheUserMaximisedOrMinimisedKeepThatStateRoundAfterRound) {
+  const struct {
+    const char* title;
+    std::vector<int> shows;  // what the user did, in order
+    Geometry saved;
+  } windows[] = {
+      {"Wide", {SW_SHOWMAXIMIZED}, {150, 120, 400, 300}},
+      {"Small", {SW_SHOWMINIMIZED}, {500, 140, 320, 220}},
+      {"Both", {SW_SHOWMAXIMIZED, SW_SHOWMINIMIZED}, {260, 330, 360, 240}},
+  };
+  const Geometry starts[] = {
+      {60, 70, 330, 230}, {520, 380, 300, 200}, {20, 300, 450, 250}, {300, 20, 350, 350}, {700, 90, 380, 260}};
+  std::vector<fixture::WindowPlan> specs;
+  std::vector<std::string> entries;
+  for (const auto& w : windows) {
+    specs.push_back({"normal", Rect(starts[0]), w.title});
+    entries.push_back(Entry(w.title, w.saved));
+  }
+  const ManagedByWindowManager managed(fixture::WidenAnsi(kProgram));
+  ASSERT_TRUE(managed.set());
+  fixture::Process program;
+  ASSERT_TRUE(program.Start(fixture::WidenAnsi(kProgram), specs));
+  const HWND any = program.Window(windows[0].title);  // one thread holds them all
+  Zembrit zembrit;
+  StartAgentWith(zembrit, entries);
+  for (size_t round = 0; round < std::size(starts); ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    // Each window elsewhere and, once the server's answers to that have come, maximised or minimised.
+    for (size_t i = 0; i < std::size(windows); ++i) {
+      const Geometry& start = starts[(round + i) % std::size(starts)];
+      SetWindowPos(program.Window(windows[i].title), nullptr, start.left, start.top, start.width, start.height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    AfterTheServersAnswers(any);
+    for (const auto& w : windows)
+      for (int show : w.shows) ShowWindow(program.Window(w.title), show);
+    ASSERT_TRUE(FillsItsMonitor(program.Window("Wide"))) << "maximised by the user";
+
+    ASSERT_TRUE(ClickIcon(zembrit));
+    AfterTheServersAnswers(any);
+    for (const auto& w : windows) {
+      SCOPED_TRACE(w.title);
+      const HWND window = program.Window(w.title);
+      if (w.shows.back() == SW_SHOWMAXIMIZED) {
+        EXPECT_TRUE(FillsItsMonitor(window)) << ::testing::PrintToString(fixture::WindowGeometry(window));
+      } else {
+        EXPECT_TRUE(IsIconic(window));
+      }
+      // Shown by the window's thread before ShowWindow returns.
+      ShowWindow(window, SW_RESTORE);
+      EXPECT_EQ(fixture::WindowGeometry(window), w.saved);
+    }
+  }
+  EXPECT_EQ(zembrit.ExitConfirmed(), 0u);
+}
+
+// Run by tests/e2e/double_byte_titles.sh under a Japanese locale (code page 932). Two long titles
+// that differ only in their first letter: cut inside a double-byte character, the stray lead byte
+// and the first dot came back from the list as another character, no entry's label was its
+// window's any more, and the two windows swapped places at every click.
+TEST_F(RestoreClick, DISABLED_DoubleByteTitlesAreCutBetweenCharactersAndEachWindowKeepsItsPlace) {
+  ASSERT_EQ(GetACP(), 932u) << "a double-byte code page";
+  const std::string bun = "\x95\xB6";  // one double-byte character
+  const struct {
+    std::string first;
+    Geometry place;
+  } windows[] = {{"a", {40, 50, 300, 200}}, {"b", {420, 260, 320, 220}}};
+  auto title = [&](const std::string& first) {
+    std::string text = first;
+    for (int i = 0; i < 25; ++i) text += bun;
+    return text;
+  };
+  fixture::Process program;
+  ASSERT_TRUE(program.Start(fixture::WidenAnsi(kProgram), {{"normal", Rect(windows[0].place), title("a")},
+                                                          {"normal", Rect(windows[1].place), title("b")}}));
+  // An entry of another program, so that the program starts as the agent; it sorts last.
+  const std::string other = ComposeEntry("[zz.exe]  Elsewhere", windows[0].place);
+  Zembrit zembrit;
+  StartAgentWith(zembrit, {other});
+  std::vector<std::string> expected;
+  for (const auto& w : windows) {
+    std::string label = Label(w.first);
+    for (int i = 0; i < 19; ++i) label += bun;
+    label += "...";
+    const std::vector<std::string> full = zembrit.ListTexts(IDC_FULL_LIST);
+    const auto item = std::find_if(full.begin(), full.end(),
+                                   [&](const std::string& text) { return text.rfind(Label(w.first), 0) == 0; });
+    ASSERT_NE(item, full.end());
+    EXPECT_EQ(*item, label) << "the full list";
+    ASSERT_TRUE(zembrit.Select(IDC_FULL_LIST, 0, false));
+    ASSERT_TRUE(zembrit.Select(IDC_FULL_LIST, static_cast<int>(item - full.begin()) + 1));
+    ASSERT_TRUE(zembrit.Command(IDC_ADD));
+    expected.push_back(ComposeEntry(label, w.place));
+  }
+  expected.push_back(other);
+  EXPECT_EQ(zembrit.ListTexts(IDC_RESTORE_LIST), expected);
+  ASSERT_TRUE(zembrit.Command(IDC_SAVE));
+  for (const auto& w : windows) {
+    SetWindowPos(program.Window(title(w.first)), nullptr, w.place.left + 200, w.place.top + 100, 250, 150,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  ASSERT_TRUE(ClickIcon(zembrit));
+  for (const auto& w : windows) {
+    const HWND window = program.Window(title(w.first));
+    fixture::WaitForGeometry(window, w.place);
+    EXPECT_EQ(fixture::WindowGeometry(window), w.place) << w.first;
+  }
   EXPECT_EQ(zembrit.ExitConfirmed(), 0u);
 }
 

@@ -61,6 +61,34 @@ TEST(CleanTitle, CutsLongTitlesToFortyCharactersAndDots) {
   EXPECT_EQ(CleanTitle(TitleBuffer(std::string(39, 'f') + "  ghi")), std::string(39, 'f') + " ...");
 }
 
+// Code page 932: lead bytes 0x81 to 0x9F and 0xE0 to 0xFC; 0xA1 to 0xDF are one-byte characters.
+bool IsCp932LeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
+
+std::string Times(int count, const std::string& text) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += text;
+  return out;
+}
+
+TEST(CleanTitle, CutsDoubleByteTitlesBetweenCharacters) {
+  const std::string bun = "\x95\xB6";  // its trail byte is no lead byte
+  const std::string a = "\x88\x9F";    // its trail byte is also a lead byte
+  const struct {
+    const char* what;
+    std::string title;
+    std::string cleaned;
+  } cases[] = {
+      {"a lead byte would end the cut", "a" + Times(25, bun), "a" + Times(19, bun) + "..."},
+      {"a whole character ends the cut", Times(20, bun) + "x", Times(20, bun) + "..."},
+      {"the last byte kept looks like a lead byte but trails", Times(20, a) + "b", Times(20, a) + "..."},
+      {"one-byte katakana", std::string(41, '\xB1'), std::string(40, '\xB1') + "..."},
+      {"forty bytes stay whole", "d" + Times(19, bun) + "e", "d" + Times(19, bun) + "e"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CleanTitle(TitleBuffer(c.title), IsCp932LeadByte), c.cleaned) << c.what;
+  // A single-byte code page keeps its 40 bytes, whatever they are.
+  EXPECT_EQ(CleanTitle(TitleBuffer("a" + Times(25, bun))), ("a" + Times(25, bun)).substr(0, 40) + "...");
+}
+
 TEST(CleanTitle, TrimsBlanksAndNulsOnlyAtTheEnds) {
   EXPECT_EQ(CleanTitle(TitleBuffer("   Untitled   ")), "Untitled");
   EXPECT_EQ(CleanTitle(TitleBuffer("a  b")), "a  b");
