@@ -1,0 +1,686 @@
+// Random desktops, every click checked. From a seed: programs (copies of the fixture under program
+// names) with windows a user could have, then what a user does with them through the real
+// zembrit.exe: Scan, Add, Remove, Save, the hand-over to the agent, moves, renames, closes, state
+// changes and hangs, clicks on the icon, Configuration again and Update. After every step the
+// windows and lists are compared, one by one, with what the rules (desktops/rules.h) say.
+//   desktops.exe --seed N --count K [--replay-dir FOLDER]
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "desktops/rules.h"
+#include "e2e/zembrit_driver.h"
+#include "fixture_support.h"
+#include "ui/configurator/ids.h"
+
+namespace {
+
+using rules::Random;
+using rules::Rect;
+using zdriver::Zembrit;
+
+// The test display (scripts/with-wine): windows are placed across all of it, a little off its left
+// edge too, so left positions go negative.
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 800;
+constexpr int kOffLeft = 60;
+// Long enough for every title request of a click to give up on the hung program (a quarter second
+// each), short enough to keep desktops quick.
+constexpr DWORD kHangMs = 1500;
+// How long a window may take to carry out what the program asked of it.
+constexpr DWORD kSettleTimeoutMs = 3000;
+// The X server answers a move late; a window Wine then restores from maximised does so within this.
+constexpr DWORD kLateAnswerMs = 150;
+constexpr DWORD kBalloonTimeoutMs = 3000;
+
+const std::vector<std::string> kPrograms = {"ed.exe", "calc.exe", "notes.exe", "Viewer.EXE", "mail.exe"};
+
+// Titles of the cases that broke the program before: related titles, a hyphen or comma at either
+// end, two blanks, brackets, "@" and "x" between digits, titles past the 40-byte cut (two that share
+// their first 40 bytes), blanks alone, letter case alone, a TAB.
+const std::vector<std::string> kTitles = {
+    "Report",
+    "Report 2",
+    "Report, week 3 - Editor",
+    "report",
+    "REPORT 2",
+    "Untitled",
+    "Untitled - Notes",
+    "-Inbox",
+    "Draft-",
+    ",Leading comma",
+    "Trailing comma,",
+    "Two  blanks",
+    "Two  blanks  800x600 @ 10,20",
+    "[Brackets] here",
+    "Build @ night",
+    "1920x1080 @ 60",
+    "3x4",
+    "A title that is clearly longer than the forty byte cut",
+    "A title that is clearly longer than the forty byte cut, too",
+    "Exactly forty bytes of title, no more ok",
+    "Forty-one?",
+    "Forty one bytes of title without any cut!",
+    "   ",
+    "  Padded  ",
+    "Tab\there",
+    "x",
+    "@",
+};
+
+enum class State { Normal, Min, Max, MinFromMax };
+const char* StateName(State s) {
+  switch (s) {
+    case State::Normal: return "normal";
+    case State::Min: return "minimised";
+    case State::Max: return "maximised";
+    case State::MinFromMax: return "minimised from maximised";
+  }
+  return "?";
+}
+
+struct Program {
+  std::string exe;
+  std::unique_ptr<fixture::Process> process;
+  bool hung = false;
+};
+
+struct Win {
+  HWND handle = nullptr;
+  size_t program = 0;
+  std::string title;
+  State state = State::Normal;
+  Rect normal;  // where the window shows when it is neither minimised nor maximised
+};
+
+Rect RectOf(HWND w) {
+  const RECT r = fixture::WindowRect(w);
+  return Rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+std::string Hex(HWND w) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%p", static_cast<void*>(w));
+  return text;
+}
+
+// Printed with the blanks and TABs it holds made visible.
+std::string Quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) out += c == '\t' ? std::string("\\t") : c == '\r' ? std::string("\\r") : std::string(1, c);
+  return out + "\"";
+}
+
+State StateSeen(HWND w) {
+  if (IsIconic(w)) return State::Min;  // from maximised or not: Wine does not tell another process
+  return IsZoomed(w) ? State::Max : State::Normal;
+}
+bool Iconic(State s) { return s == State::Min || s == State::MinFromMax; }
+// What another process can see of a state.
+State Visible(State s) { return Iconic(s) ? State::Min : s; }
+
+struct Counts {
+  int desktops = 0;
+  int clicks = 0;
+  int steps = 0;
+  int mismatches = 0;
+};
+
+class Desktop {
+ public:
+  Desktop(uint32_t seed, Counts& counts, const std::wstring& replayDir)
+      : seed_(seed), random_(seed), counts_(counts), replayDir_(replayDir) {}
+  ~Desktop() {
+    zembrit_.reset();
+    for (Program& p : programs_)
+      if (p.process) p.process->Kill();
+  }
+
+  bool Run();
+
+ private:
+  // ---- building the desktop
+  Rect RandomRect() {
+    const int width = random_.Between(160, 620), height = random_.Between(110, 420);
+    return Rect{random_.Between(-kOffLeft, kScreenWidth - width), random_.Between(0, kScreenHeight - height), width,
+                height};
+  }
+  std::string FreshTitle(size_t program) {
+    for (;;) {
+      const std::string title = random_.Pick(kTitles);
+      bool used = false;
+      // The fixture finds its windows by title: one program holds each title once.
+      for (const Win& w : windows_)
+        if (w.handle && w.program == program && w.title == title) used = true;
+      if (!used) return title;
+    }
+  }
+  bool StartProgram(const std::string& exe, const std::vector<std::string>& titles);
+  bool SetState(Win& w, State to);
+
+  // ---- acting through the program
+  bool ConfiguratorSteps(bool first);
+  bool ChangeDesktop(bool forUpdate);
+  bool Click();
+
+  // ---- the oracle's view and reports
+  std::vector<rules::SeenWindow> Seen(std::vector<Win*>* whose);
+  bool Expect(bool ok, const std::string& what) {
+    if (ok) return true;
+    differences_ += "    " + what + "\n";
+    return false;
+  }
+  bool EndStep(const std::string& step);
+  std::string DesktopText(bool withList = true);
+  Win* WinOf(HWND h) {
+    for (Win& w : windows_)
+      if (w.handle == h) return &w;
+    return nullptr;
+  }
+  std::string Describe(const Win& w) {
+    return Hex(w.handle) + " [" + programs_[w.program].exe + "] " + Quoted(w.title);
+  }
+
+  uint32_t seed_;
+  Random random_;
+  Counts& counts_;
+  std::wstring replayDir_;
+  std::vector<Program> programs_;
+  std::vector<Win> windows_;  // closed ones keep a null handle
+  std::unique_ptr<Zembrit> zembrit_;
+  std::vector<std::string> list_;  // the restore list as the rules have it (dialog's order aside)
+  std::vector<std::string> saved_;
+  std::string differences_;
+  std::string log_;  // the steps so far, printed with a mismatch
+  int step_ = 0;
+};
+
+bool Desktop::StartProgram(const std::string& exe, const std::vector<std::string>& titles) {
+  Program program;
+  program.exe = exe;
+  program.process = std::make_unique<fixture::Process>();
+  std::vector<fixture::WindowSpec> specs;
+  std::vector<Rect> rects;
+  for (const std::string& title : titles) {
+    rects.push_back(RandomRect());
+    const Rect& r = rects.back();
+    specs.push_back({"normal", fixture::Rect(r.left, r.top, r.width, r.height), title});
+  }
+  if (!program.process->Start(fixture::WidenAnsi(exe), specs)) return false;
+  programs_.push_back(std::move(program));
+  for (size_t i = 0; i < titles.size(); ++i) {
+    Win w;
+    w.handle = programs_.back().process->Window(titles[i]);
+    w.program = programs_.size() - 1;
+    w.title = titles[i];
+    w.normal = RectOf(w.handle);
+    windows_.push_back(w);
+  }
+  return true;
+}
+
+// As the user does it: the caption buttons, one after the other.
+bool Desktop::SetState(Win& w, State to) {
+  auto command = [&](WPARAM sc, State until) {
+    PostMessageW(w.handle, WM_SYSCOMMAND, sc, 0);
+    return fixture::WaitUntil([&] { return StateSeen(w.handle) == until; }, kSettleTimeoutMs) &&
+           fixture::Synchronise(w.handle);
+  };
+  bool ok = true;
+  // Back to normal first: from there every state is one or two clicks away.
+  if (w.state == State::MinFromMax) ok = command(SC_RESTORE, State::Max) && ok;
+  if (w.state != State::Normal) ok = command(SC_RESTORE, State::Normal) && ok;
+  if (!ok) return false;
+  w.state = State::Normal;
+  w.normal = RectOf(w.handle);
+  if (to == State::Max || to == State::MinFromMax) ok = command(SC_MAXIMIZE, State::Max);
+  if (ok && (to == State::Min || to == State::MinFromMax)) ok = command(SC_MINIMIZE, State::Min);
+  if (ok) w.state = to;
+  return ok;
+}
+
+std::vector<rules::SeenWindow> Desktop::Seen(std::vector<Win*>* whose) {
+  std::vector<rules::SeenWindow> seen;
+  std::map<DWORD, size_t> programOf;
+  for (size_t p = 0; p < programs_.size(); ++p)
+    if (programs_[p].process) programOf[programs_[p].process->Id()] = p;
+  struct All {
+    std::vector<HWND> windows;
+  } all;
+  EnumWindows(
+      [](HWND h, LPARAM p) {
+        reinterpret_cast<All*>(p)->windows.push_back(h);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&all));
+  for (HWND h : all.windows) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(h, &pid);
+    const auto program = programOf.find(pid);
+    if (program == programOf.end()) continue;
+    if (!IsWindowVisible(h) || GetParent(h) || !IsWindowEnabled(h)) continue;
+    // A hung program's windows do not answer the title request in time.
+    if (programs_[program->second].hung) continue;
+    const std::string title = fixture::WindowTitle(h);
+    if (title.empty()) continue;
+    const bool secondary =
+        GetWindow(h, GW_OWNER) != nullptr || (GetWindowLongW(h, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0;
+    seen.push_back(rules::SeenWindow{reinterpret_cast<uintptr_t>(h), programs_[program->second].exe, title, secondary});
+    if (whose) whose->push_back(WinOf(h));
+  }
+  return seen;
+}
+
+std::string Desktop::DesktopText(bool withList) {
+  std::string text;
+  for (const Win& w : windows_) {
+    if (!w.handle) continue;
+    text += "    " + Describe(w) + " " + StateName(w.state) + ", normal " + rules::RectText(w.normal) +
+            (programs_[w.program].hung ? ", hung" : "") + "\n";
+  }
+  if (!withList) return text;
+  text += "  saved list:\n";
+  for (const std::string& e : saved_) text += "    " + Quoted(e) + "\n";
+  return text;
+}
+
+bool Desktop::EndStep(const std::string& step) {
+  ++counts_.steps;
+  log_ += "  " + std::to_string(++step_) + ". " + step + "\n";
+  if (differences_.empty()) return true;
+  ++counts_.mismatches;
+  std::printf("MISMATCH seed %u, step %d (%s)\n  steps:\n%s  desktop:\n%s  differences:\n%s", seed_, step_,
+              step.c_str(), log_.c_str(), DesktopText().c_str(), differences_.c_str());
+  if (!replayDir_.empty()) {
+    CreateDirectoryW(replayDir_.c_str(), nullptr);
+    const std::wstring path = replayDir_ + L"\\replay-" + std::to_wstring(seed_) + L".sh";
+    const std::string script = "#!/usr/bin/env bash\n# A mismatch the random desktops found: this seed alone.\n"
+                               "cd \"$(dirname \"$0\")/../..\" && exec scripts/desktops --seed " +
+                               std::to_string(seed_) + " --count 1\n";
+    testfiles::WriteBytes(path, script);
+    std::printf("  replay: build/desktops/replay-%u.sh\n", seed_);
+  }
+  std::fflush(stdout);
+  differences_.clear();
+  return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The configurator
+
+bool Desktop::ConfiguratorSteps(bool first) {
+  Zembrit& z = *zembrit_;
+  if (!first) {
+    // Configuration again, from the icon's menu. The list was loaded from the file: no entry knows
+    // its window, so Update goes by the rules of a click. Windows move and change names first.
+    if (!ChangeDesktop(true)) return false;
+    z.Command(CMD_CONFIG);
+    Expect(fixture::WaitUntil([&] { return z.DialogVisible(); }, kSettleTimeoutMs), "the configurator shows");
+    const std::vector<std::string> shown = z.ListTexts(IDC_RESTORE_LIST);
+    Expect(rules::Sorted(shown) == rules::Sorted(saved_), "the restore list shows the saved list");
+    if (!EndStep("Configuration")) return false;
+    if (!shown.empty() && random_.Chance(70)) {
+      std::vector<int> chosen;
+      for (size_t i = 0; i < shown.size(); ++i)
+        if (random_.Chance(60)) chosen.push_back(static_cast<int>(i));
+      if (chosen.empty()) chosen.push_back(random_.Between(0, static_cast<int>(shown.size()) - 1));
+      z.Select(IDC_RESTORE_LIST, 0, false);
+      for (int i : chosen) z.Select(IDC_RESTORE_LIST, i + 1);
+      std::vector<Win*> whose;
+      const std::vector<rules::SeenWindow> seen = Seen(&whose);
+      const std::vector<int> taken = rules::WindowsTaken(shown, seen);
+      std::vector<std::string> expected = shown;
+      std::string what = "Update of";
+      for (int i : chosen) {
+        what += " " + Quoted(shown[i]);
+        if (taken[i] == rules::kNone) continue;
+        expected[i] = rules::EntryText(rules::ParseEntryText(shown[i]).label, whose[taken[i]]->normal);
+      }
+      if (Expect(z.Enabled(IDC_UPDATE), "Update is enabled with entries selected")) {
+        z.Command(IDC_UPDATE);
+        const std::vector<std::string> now = z.ListTexts(IDC_RESTORE_LIST);
+        for (size_t i = 0; i < expected.size() && i < now.size(); ++i)
+          Expect(now[i] == expected[i], "entry " + std::to_string(i + 1) + ": expected " + Quoted(expected[i]) +
+                                            ", found " + Quoted(now[i]));
+        Expect(now.size() == expected.size(), "Update keeps the number of entries");
+        list_ = now;
+        for (int i : chosen)
+          Expect(z.Selected(IDC_RESTORE_LIST, i + 1), "entry " + std::to_string(i + 1) + " stays selected");
+      }
+      if (!EndStep(what)) return false;
+    }
+  }
+  // Scan, select, Add.
+  if (first || random_.Chance(40)) {
+    z.Command(IDC_SCAN);
+    const std::vector<std::string> items = z.ListTexts(IDC_FULL_LIST);
+    std::vector<std::string> ours, expected;
+    std::set<std::string> names;
+    for (const Program& p : programs_) {
+      std::string lower = p.exe;
+      for (char& c : lower) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+      names.insert("[" + lower + "]");
+    }
+    for (const std::string& item : items)
+      if (names.count(item.substr(0, item.find(']') + 1))) ours.push_back(item);
+    for (const rules::SeenWindow& w : Seen(nullptr)) expected.push_back(rules::LabelOf(w.exe, w.title));
+    Expect(rules::Sorted(ours) == rules::Sorted(expected), "the full list holds one label per window");
+    if (!EndStep("Scan")) return false;
+
+    std::vector<int> chosen;
+    for (size_t i = 0; i < items.size(); ++i)
+      if (names.count(items[i].substr(0, items[i].find(']') + 1)) && random_.Chance(first ? 75 : 30))
+        chosen.push_back(static_cast<int>(i));
+    if (!chosen.empty()) {
+      for (int i : chosen) z.Select(IDC_FULL_LIST, i + 1);
+      std::vector<std::string> after = z.ListTexts(IDC_RESTORE_LIST);
+      std::vector<HWND> added;
+      std::string what = "Add of";
+      for (int i : chosen) {
+        const HWND h = reinterpret_cast<HWND>(
+            static_cast<uintptr_t>(SendMessageW(z.Control(IDC_FULL_LIST), LB_GETITEMDATA, i, 0)));
+        Win* w = WinOf(h);
+        what += " " + Quoted(items[i]);
+        if (!Expect(w != nullptr, "item " + Quoted(items[i]) + " names a window of the desktop")) continue;
+        rules::AddTo(after, items[i], w->normal);
+        added.push_back(h);
+      }
+      if (Expect(z.Enabled(IDC_ADD), "Add is enabled with items selected")) {
+        z.Command(IDC_ADD);
+        const std::vector<std::string> now = z.ListTexts(IDC_RESTORE_LIST);
+        Expect(rules::Sorted(now) == rules::Sorted(after), "the restore list after Add");
+        if (rules::Sorted(now) != rules::Sorted(after)) {
+          for (const std::string& e : rules::Sorted(after)) differences_ += "      expected " + Quoted(e) + "\n";
+          for (const std::string& e : rules::Sorted(now)) differences_ += "      found    " + Quoted(e) + "\n";
+        }
+        list_ = now;
+        // The capture shows a window normal for a moment: it must come back as the user left it.
+        for (HWND h : added) {
+          Win* w = WinOf(h);
+          Expect(fixture::WaitUntil([&] { return StateSeen(h) == Visible(w->state); }, kSettleTimeoutMs),
+                 Describe(*w) + " stays " + StateName(w->state) + " after Add, found " + StateName(StateSeen(h)));
+        }
+      }
+      z.Select(IDC_FULL_LIST, 0, false);
+      if (!EndStep(what)) return false;
+    }
+  }
+  // Remove some.
+  list_ = z.ListTexts(IDC_RESTORE_LIST);
+  if (list_.size() > 1 && random_.Chance(25)) {
+    z.Select(IDC_RESTORE_LIST, 0, false);
+    const int gone = random_.Between(0, static_cast<int>(list_.size()) - 1);
+    z.Select(IDC_RESTORE_LIST, gone + 1);
+    std::vector<std::string> expected = list_;
+    expected.erase(expected.begin() + gone);
+    const std::string what = "Remove of " + Quoted(list_[gone]);
+    if (Expect(z.Enabled(IDC_REMOVE), "Remove is enabled with an entry selected")) {
+      z.Command(IDC_REMOVE);
+      list_ = z.ListTexts(IDC_RESTORE_LIST);
+      Expect(list_ == expected, "the restore list after Remove");
+    }
+    if (!EndStep(what)) return false;
+  }
+  // Save, when there is something to save, then the hand-over to the agent.
+  if (z.Enabled(IDC_SAVE)) {
+    z.Command(IDC_SAVE);
+    const std::string bytes = testfiles::ReadBytes(zdriver::RestoreListPath());
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < bytes.size();) {
+      const size_t end = bytes.find("\r\n", start);
+      if (end == std::string::npos) break;
+      lines.push_back(bytes.substr(start, end - start));
+      start = end + 2;
+    }
+    const std::vector<std::string> fileEntries(lines.size() > 3 ? lines.begin() + 3 : lines.end(), lines.end());
+    Expect(lines.size() >= 3 && std::atoi(lines[2].c_str()) == static_cast<int>(list_.size()), "the file counts the list's entries");
+    Expect(fileEntries == list_, "the file holds the list's entries in the list's order");
+    saved_ = list_;
+    if (!EndStep("Save")) return false;
+  }
+  // Nothing saved yet: the configurator would close the program, not hand over.
+  if (!testfiles::Exists(zdriver::RestoreListPath())) return false;
+  z.SysCommand(SC_MINIMIZE);
+  Expect(fixture::WaitUntil([&] { return z.IconPresent() && !z.DialogVisible(); }, kSettleTimeoutMs),
+         "minimised, the program becomes the agent");
+  return EndStep("minimise to the agent");
+}
+
+// ---------------------------------------------------------------------------------------------
+// What a user does with the windows between two uses of the program
+
+bool Desktop::ChangeDesktop(bool forUpdate) {
+  const int changes = random_.Between(0, 3);
+  for (int c = 0; c < changes; ++c) {
+    std::vector<size_t> live;
+    for (size_t i = 0; i < windows_.size(); ++i)
+      if (windows_[i].handle) live.push_back(i);
+    if (live.empty()) break;
+    const size_t index = random_.Pick(live);
+    Win& w = windows_[index];
+    const int kind = random_.Between(0, forUpdate ? 2 : 4);
+    std::string what;
+    if (kind == 0) {  // move or resize, from its normal state
+      if (!SetState(w, State::Normal)) return false;
+      const Rect r = RandomRect();
+      const bool move = random_.Chance(50);
+      SetWindowPos(w.handle, nullptr, r.left, r.top, r.width, r.height,
+                   SWP_NOZORDER | SWP_NOACTIVATE | (move ? SWP_NOSIZE : SWP_NOMOVE));
+      fixture::Synchronise(w.handle);
+      w.normal = RectOf(w.handle);
+      what = (move ? "move " : "resize ") + Describe(w) + " to " + rules::RectText(w.normal);
+    } else if (kind == 1 || kind == 2) {  // rename
+      const std::string title = FreshTitle(w.program);
+      DWORD_PTR ignored = 0;
+      SendMessageTimeoutW(w.handle, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(fixture::WidenAnsi(title).c_str()),
+                          SMTO_NORMAL, kSettleTimeoutMs, &ignored);
+      what = "rename " + Describe(w) + " to " + Quoted(title);
+      w.title = title;
+    } else if (kind == 3) {  // another state
+      const State to = static_cast<State>(random_.Between(0, 3));
+      what = "make " + Describe(w) + " " + StateName(to);
+      if (!SetState(w, to)) return false;
+    } else if (kind == 4) {  // close, and perhaps open it again in a new copy of its program
+      what = "close " + Describe(w);
+      const HWND h = w.handle;
+      PostMessageW(h, WM_CLOSE, 0, 0);
+      if (!fixture::WaitUntil([&] { return !IsWindow(h); }, kSettleTimeoutMs)) return false;
+      w.handle = nullptr;
+      if (random_.Chance(50)) {
+        const std::string exe = programs_[w.program].exe, title = w.title;
+        if (!StartProgram(exe, {title})) return false;
+        what += ", reopen it as " + Describe(windows_.back());
+      }
+    }
+    log_ += "     " + what + "\n";
+  }
+  // Last, so that nothing else waits for it: a program stops answering until after the click.
+  // Its windows share one thread, so all of them hang.
+  if (!forUpdate && random_.Chance(15)) {
+    std::vector<size_t> live;
+    for (size_t i = 0; i < windows_.size(); ++i)
+      if (windows_[i].handle) live.push_back(i);
+    if (live.empty()) return true;
+    const Win& w = windows_[random_.Pick(live)];
+    Program& p = programs_[w.program];
+    if (!p.process->HangAndWait(w.handle, kHangMs)) return false;
+    p.hung = true;
+    log_ += "     hang [" + p.exe + "] of " + Describe(w) + "\n";
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The click
+
+bool Desktop::Click() {
+  Zembrit& z = *zembrit_;
+  const std::vector<std::string> entries = z.ListTexts(IDC_RESTORE_LIST);
+  Expect(rules::Sorted(entries) == rules::Sorted(saved_), "the agent holds the saved list");
+  std::vector<Win*> whose;
+  const std::vector<rules::SeenWindow> seen = Seen(&whose);
+  const std::vector<int> taken = rules::WindowsTaken(entries, seen);
+  std::map<HWND, rules::Entry> placed;
+  for (size_t e = 0; e < entries.size(); ++e)
+    if (taken[e] != rules::kNone) placed[whose[taken[e]]->handle] = rules::ParseEntryText(entries[e]);
+  std::map<HWND, Rect> before;
+  for (const Win& w : windows_)
+    if (w.handle) before[w.handle] = RectOf(w.handle);
+
+  z.Tray(WM_LBUTTONUP);
+  ++counts_.clicks;
+
+  // Hung programs wake up, and then have nothing to do: no window of theirs was taken.
+  for (Program& p : programs_) {
+    if (!p.hung) continue;
+    for (const Win& w : windows_)
+      if (w.handle && &programs_[w.program] == &p) fixture::Synchronise(w.handle, kHangMs * 2);
+    p.hung = false;
+  }
+  auto check = [&](bool final) {
+    bool all = true;
+    for (Win& w : windows_) {
+      if (!w.handle) continue;
+      fixture::Synchronise(w.handle, kSettleTimeoutMs);
+      const auto entry = placed.find(w.handle);
+      const State want = Visible(w.state);
+      auto holds = [&] {
+        if (StateSeen(w.handle) != want) return false;
+        if (entry == placed.end()) return RectOf(w.handle) == before[w.handle];
+        return want != State::Normal || RectOf(w.handle) == entry->second.rect;
+      };
+      if (!final) {
+        all = fixture::WaitUntil(holds, kSettleTimeoutMs) && all;
+        continue;
+      }
+      if (holds()) continue;
+      all = false;
+      Expect(false, Describe(w) + (entry == placed.end() ? " (no entry's)" : " (entry " + Quoted(entry->second.label) + ")") +
+                        ": expected " + StateName(want) + " " +
+                        rules::RectText(entry == placed.end() || want != State::Normal ? before[w.handle]
+                                                                                     : entry->second.rect) +
+                        ", found " + StateName(StateSeen(w.handle)) + " " + rules::RectText(RectOf(w.handle)));
+    }
+    return all;
+  };
+  check(false);
+  // A window Wine restores from maximised after the X server's late answer does so only now.
+  Sleep(kLateAnswerMs);
+  check(true);
+
+  const std::string balloon = rules::BalloonText(entries, taken);
+  if (!balloon.empty())
+    Expect(zdriver::WaitForBalloon(fixture::WidenAnsi(balloon), kBalloonTimeoutMs),
+           "balloon " + Quoted(balloon) + ", shown " + zdriver::NarrowAnsi(zdriver::ShownTexts(true)));
+
+  // A maximised window fills its monitor; restored as the user restores it, each placed window
+  // shows the entry's rectangle.
+  for (auto& [handle, entry] : placed) {
+    Win* w = WinOf(handle);
+    if (!w || w->state == State::Normal || StateSeen(handle) != Visible(w->state)) continue;
+    if (w->state == State::Max) {
+      MONITORINFO monitor{};
+      monitor.cbSize = sizeof monitor;
+      GetMonitorInfoW(MonitorFromWindow(handle, MONITOR_DEFAULTTONEAREST), &monitor);
+      const RECT r = fixture::WindowRect(handle), work = monitor.rcWork;
+      Expect(r.left <= work.left && r.top <= work.top && r.right >= work.right && r.bottom >= work.bottom,
+             Describe(*w) + " maximised fills its monitor, found " + rules::RectText(RectOf(handle)));
+    }
+    const bool backToMax = w->state == State::MinFromMax && !rules::Limits().minimisedFromMaximisedComesBackNormal;
+    PostMessageW(handle, WM_SYSCOMMAND, SC_RESTORE, 0);
+    if (backToMax) {
+      Expect(fixture::WaitUntil([&] { return IsZoomed(handle) != FALSE; }, kSettleTimeoutMs),
+             Describe(*w) + " restored comes back maximised");
+      PostMessageW(handle, WM_SYSCOMMAND, SC_RESTORE, 0);
+    }
+    const bool normal = fixture::WaitUntil([&] { return StateSeen(handle) == State::Normal; }, kSettleTimeoutMs);
+    fixture::Synchronise(handle);
+    Expect(normal && RectOf(handle) == entry.rect, Describe(*w) + " " + StateName(w->state) +
+                                                       ", restored: expected " + rules::RectText(entry.rect) +
+                                                       ", found " + StateName(StateSeen(handle)) + " " +
+                                                       rules::RectText(RectOf(handle)));
+    w->state = StateSeen(handle);
+  }
+  for (Win& w : windows_) {
+    if (!w.handle) continue;
+    w.state = w.state == State::MinFromMax && StateSeen(w.handle) == State::Min ? State::MinFromMax
+                                                                                  : StateSeen(w.handle);
+    if (w.state == State::Normal) w.normal = RectOf(w.handle);
+  }
+  return EndStep("click");
+}
+
+bool Desktop::Run() {
+  testfiles::RemoveTree(testfiles::StorageFolder());
+  const int count = random_.Between(1, 8);
+  for (int p = 0; p < count; ++p) {
+    const std::string exe = random_.Pick(kPrograms);
+    const int windows = random_.Between(1, 4);
+    std::vector<std::string> titles;
+    while (static_cast<int>(titles.size()) < windows) {
+      const std::string t = random_.Pick(kTitles);
+      bool used = false;
+      for (const std::string& u : titles) used = used || u == t;
+      if (!used) titles.push_back(t);
+    }
+    if (!StartProgram(exe, titles)) {
+      std::printf("seed %u: the fixture would not start as %s\n", seed_, exe.c_str());
+      return false;
+    }
+  }
+  std::string states;
+  for (Win& w : windows_) {
+    const int draw = random_.Between(0, 9);
+    const State to = draw < 5 ? State::Normal : draw < 7 ? State::Max : draw < 9 ? State::Min : State::MinFromMax;
+    if (to != State::Normal && !SetState(w, to)) return false;
+  }
+  log_ += "  the desktop at the start:\n" + DesktopText(false);
+
+  zembrit_ = std::make_unique<Zembrit>();
+  if (!zembrit_->StartSettled() || !zembrit_->DialogVisible()) {
+    std::printf("seed %u: zembrit.exe did not start into its configurator\n", seed_);
+    return false;
+  }
+  if (!ConfiguratorSteps(true)) return true;
+  const int clicks = random_.Between(1, 3);
+  for (int c = 0; c < clicks; ++c) {
+    if (!ChangeDesktop(false) || !Click()) return true;
+    if (c + 1 < clicks && random_.Chance(50) && !ConfiguratorSteps(false)) return true;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  uint32_t seed = 1;
+  int count = 1;
+  std::wstring replayDir;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string option = argv[i];
+    if (option == "--seed") seed = static_cast<uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
+    else if (option == "--count") count = std::atoi(argv[i + 1]);
+    else if (option == "--replay-dir") replayDir = fixture::WidenAnsi(argv[i + 1]);
+  }
+  Counts counts;
+  const DWORD start = GetTickCount();
+  int failures = 0;
+  for (int d = 0; d < count; ++d) {
+    Desktop desktop(seed + static_cast<uint32_t>(d), counts, replayDir);
+    if (!desktop.Run()) ++failures;
+    ++counts.desktops;
+    const double seconds = (GetTickCount() - start) / 1000.0;
+    std::printf("desktops %d/%d, clicks checked %d, steps checked %d, mismatches %d, %.1f s per desktop\n",
+                counts.desktops, count, counts.clicks, counts.steps, counts.mismatches, seconds / counts.desktops);
+    std::fflush(stdout);
+  }
+  testfiles::RemoveTree(testfiles::StorageFolder());
+  return counts.mismatches == 0 && failures == 0 ? 0 : 1;
+}
