@@ -24,7 +24,7 @@ constexpr DWORD kStartTimeoutMs = 15000;
 constexpr DWORD kSettleTimeoutMs = 5000;
 
 struct WindowSpec {
-  std::string state;  // normal, min, max, hidden, modal, owned
+  std::string state;  // normal, min, max, hidden, modal, owned, ownedwin, tool (see fixture_win.cpp)
   RECT rect;          // the normal rectangle: left, top, right, bottom
   std::string title;  // ANSI; a TAB is passed escaped
 };
@@ -219,6 +219,7 @@ class Process {
       if (spec.state == "min" && !IsIconic(w)) return false;
       if (spec.state == "max" && !IsZoomed(w)) return false;
       if (spec.state == "modal" && IsWindowEnabled(w)) return false;
+      if (spec.state == "ownedwin" && !Window("Owned of " + spec.title)) return false;
     }
     if (!specs_.empty() && !Synchronise(Window(specs_.back().title))) return false;
     return true;
