@@ -92,9 +92,32 @@ struct Program {
   bool hung = false;
 };
 
+// How a window stands beside its program's others.
+enum class Kind { Main, Palette, Owned, OwnedPopup };
+const char* KindName(Kind k) {
+  switch (k) {
+    case Kind::Main: return "";
+    case Kind::Palette: return " (tool window)";
+    case Kind::Owned: return " (owned)";
+    case Kind::OwnedPopup: return " (owned pop-up)";
+  }
+  return "";
+}
+// The fixture's states that make each kind; an owned window comes beside its main window.
+const char* FixtureState(Kind k) {
+  switch (k) {
+    case Kind::Main: return "normal";
+    case Kind::Palette: return "tool";
+    case Kind::Owned: return "ownedwin";
+    case Kind::OwnedPopup: return "owned";
+  }
+  return "normal";
+}
+
 struct Win {
   HWND handle = nullptr;
   size_t program = 0;
+  Kind kind = Kind::Main;
   std::string title;
   State state = State::Normal;
   Rect normal;  // where the window shows when it is neither minimised nor maximised
@@ -162,7 +185,16 @@ class Desktop {
       if (!used) return title;
     }
   }
-  bool StartProgram(const std::string& exe, const std::vector<std::string>& titles);
+  struct NewWindow {
+    std::string title;
+    Kind kind;
+  };
+  bool StartProgram(const std::string& exe, const std::vector<NewWindow>& windows);
+  // A window closed takes its owned windows with it.
+  void ForgetClosed() {
+    for (Win& w : windows_)
+      if (w.handle && !IsWindow(w.handle)) w.handle = nullptr;
+  }
   bool SetState(Win& w, State to);
 
   // ---- acting through the program
@@ -185,7 +217,7 @@ class Desktop {
     return nullptr;
   }
   std::string Describe(const Win& w) {
-    return Hex(w.handle) + " [" + programs_[w.program].exe + "] " + Quoted(w.title);
+    return Hex(w.handle) + " [" + programs_[w.program].exe + "] " + Quoted(w.title) + KindName(w.kind);
   }
 
   uint32_t seed_;
@@ -202,26 +234,31 @@ class Desktop {
   int step_ = 0;
 };
 
-bool Desktop::StartProgram(const std::string& exe, const std::vector<std::string>& titles) {
+bool Desktop::StartProgram(const std::string& exe, const std::vector<NewWindow>& windows) {
   Program program;
   program.exe = exe;
   program.process = std::make_unique<fixture::Process>();
   std::vector<fixture::WindowSpec> specs;
-  std::vector<Rect> rects;
-  for (const std::string& title : titles) {
-    rects.push_back(RandomRect());
-    const Rect& r = rects.back();
-    specs.push_back({"normal", fixture::Rect(r.left, r.top, r.width, r.height), title});
+  for (const NewWindow& n : windows) {
+    const Rect r = RandomRect();
+    specs.push_back({FixtureState(n.kind), fixture::Rect(r.left, r.top, r.width, r.height), n.title});
   }
   if (!program.process->Start(fixture::WidenAnsi(exe), specs)) return false;
   programs_.push_back(std::move(program));
-  for (size_t i = 0; i < titles.size(); ++i) {
+  const fixture::Process& process = *programs_.back().process;
+  auto add = [&](HWND h, Kind kind, const std::string& title) {
     Win w;
-    w.handle = programs_.back().process->Window(titles[i]);
+    w.handle = h;
     w.program = programs_.size() - 1;
-    w.title = titles[i];
-    w.normal = RectOf(w.handle);
+    w.kind = kind;
+    w.title = title;
+    w.normal = RectOf(h);
     windows_.push_back(w);
+  };
+  for (const NewWindow& n : windows) {
+    add(process.Window(n.title), n.kind == Kind::Palette ? Kind::Palette : Kind::Main, n.title);
+    if (n.kind == Kind::Owned) add(process.Window("Owned of " + n.title), Kind::Owned, "Owned of " + n.title);
+    if (n.kind == Kind::OwnedPopup) add(process.Window("Popup of " + n.title), Kind::OwnedPopup, "Popup of " + n.title);
   }
   return true;
 }
@@ -465,7 +502,13 @@ bool Desktop::ChangeDesktop(bool forUpdate) {
     if (live.empty()) break;
     const size_t index = random_.Pick(live);
     Win& w = windows_[index];
-    const int kind = random_.Between(0, forUpdate ? 2 : 4);
+    // Moves and renames most, then states, then closes (not before an Update: its entries would
+    // only lose their windows).
+    const int draw = random_.Between(0, forUpdate ? 7 : 9);
+    int kind = draw < 4 ? 0 : draw < 7 ? 1 : draw < 8 ? 3 : 4;
+    // An owned window follows its owner's state; the user moves, renames or closes it.
+    const bool owned = w.kind == Kind::Owned || w.kind == Kind::OwnedPopup;
+    if (owned && kind == 3) kind = 0;
     std::string what;
     if (kind == 0) {  // move or resize, from its normal state
       if (!SetState(w, State::Normal)) return false;
@@ -476,7 +519,15 @@ bool Desktop::ChangeDesktop(bool forUpdate) {
       fixture::Synchronise(w.handle);
       w.normal = RectOf(w.handle);
       what = (move ? "move " : "resize ") + Describe(w) + " to " + rules::RectText(w.normal);
-    } else if (kind == 1 || kind == 2) {  // rename
+      // Then often minimised or maximised again: the entry's rectangle now differs from the
+      // window's, the case where a maximise can be undone by a late answer of the X server.
+      if (!owned && random_.Chance(60)) {
+        const int pick = random_.Between(0, 3);
+        const State to = pick < 2 ? State::Max : pick < 3 ? State::Min : State::MinFromMax;
+        if (!SetState(w, to)) return false;
+        what += std::string(", then ") + StateName(to);
+      }
+    } else if (kind == 1) {  // rename
       const std::string title = FreshTitle(w.program);
       DWORD_PTR ignored = 0;
       SendMessageTimeoutW(w.handle, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(fixture::WidenAnsi(title).c_str()),
@@ -492,10 +543,10 @@ bool Desktop::ChangeDesktop(bool forUpdate) {
       const HWND h = w.handle;
       PostMessageW(h, WM_CLOSE, 0, 0);
       if (!fixture::WaitUntil([&] { return !IsWindow(h); }, kSettleTimeoutMs)) return false;
-      w.handle = nullptr;
+      ForgetClosed();
       if (random_.Chance(50)) {
         const std::string exe = programs_[w.program].exe, title = w.title;
-        if (!StartProgram(exe, {title})) return false;
+        if (!StartProgram(exe, {{title, w.kind == Kind::Palette ? Kind::Palette : Kind::Main}})) return false;
         what += ", reopen it as " + Describe(windows_.back());
       }
     }
@@ -623,12 +674,15 @@ bool Desktop::Run() {
   for (int p = 0; p < count; ++p) {
     const std::string exe = random_.Pick(kPrograms);
     const int windows = random_.Between(1, 4);
-    std::vector<std::string> titles;
+    std::vector<NewWindow> titles;
     while (static_cast<int>(titles.size()) < windows) {
       const std::string t = random_.Pick(kTitles);
       bool used = false;
-      for (const std::string& u : titles) used = used || u == t;
-      if (!used) titles.push_back(t);
+      for (const NewWindow& u : titles) used = used || u.title == t;
+      if (used) continue;
+      // Some programs show a palette, or a window of their own beside the main one.
+      const int draw = random_.Between(0, 19);
+      titles.push_back({t, draw < 2 ? Kind::Palette : draw < 4 ? Kind::Owned : draw < 5 ? Kind::OwnedPopup : Kind::Main});
     }
     if (!StartProgram(exe, titles)) {
       std::printf("seed %u: the fixture would not start as %s\n", seed_, exe.c_str());
@@ -637,6 +691,7 @@ bool Desktop::Run() {
   }
   std::string states;
   for (Win& w : windows_) {
+    if (w.kind == Kind::Owned || w.kind == Kind::OwnedPopup) continue;
     const int draw = random_.Between(0, 9);
     const State to = draw < 5 ? State::Normal : draw < 7 ? State::Max : draw < 9 ? State::Min : State::MinFromMax;
     if (to != State::Normal && !SetState(w, to)) return false;
