@@ -154,6 +154,9 @@ struct Counts {
   int clicks = 0;
   int steps = 0;
   int mismatches = 0;
+  // How often the cases that broke the program before came up.
+  int maximisedElsewhere = 0;  // a maximised window's entry gives another rectangle
+  int paletteBeside = 0;       // the last round chose among a program's main and secondary windows
 };
 
 class Desktop {
@@ -412,9 +415,20 @@ bool Desktop::ConfiguratorSteps(bool first) {
     if (!EndStep("Scan")) return false;
 
     std::vector<int> chosen;
-    for (size_t i = 0; i < items.size(); ++i)
-      if (names.count(items[i].substr(0, items[i].find(']') + 1)) && random_.Chance(first ? 75 : 30))
-        chosen.push_back(static_cast<int>(i));
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (!names.count(items[i].substr(0, items[i].find(']') + 1))) continue;
+      // A user keeps the main windows' places, seldom a palette's: one left without an entry is
+      // what the last matching round must pass over.
+      const Win* w = WinOf(reinterpret_cast<HWND>(
+          static_cast<uintptr_t>(SendMessageW(z.Control(IDC_FULL_LIST), LB_GETITEMDATA, i, 0))));
+      const bool secondary = w && w->kind != Kind::Main;
+      if (random_.Chance(secondary ? 15 : first ? 75 : 30)) chosen.push_back(static_cast<int>(i));
+    }
+    // Without a first entry there is no list to save, and no agent to click.
+    if (first && chosen.empty()) {
+      for (size_t i = 0; i < items.size() && chosen.empty(); ++i)
+        if (names.count(items[i].substr(0, items[i].find(']') + 1))) chosen.push_back(static_cast<int>(i));
+    }
     if (!chosen.empty()) {
       for (int i : chosen) z.Select(IDC_FULL_LIST, i + 1);
       std::vector<std::string> after = z.ListTexts(IDC_RESTORE_LIST);
@@ -579,8 +593,20 @@ bool Desktop::Click() {
   const std::vector<rules::SeenWindow> seen = Seen(&whose);
   const std::vector<int> taken = rules::WindowsTaken(entries, seen);
   std::map<HWND, rules::Entry> placed;
-  for (size_t e = 0; e < entries.size(); ++e)
-    if (taken[e] != rules::kNone) placed[whose[taken[e]]->handle] = rules::ParseEntryText(entries[e]);
+  for (size_t e = 0; e < entries.size(); ++e) {
+    if (taken[e] == rules::kNone) continue;
+    const Win& w = *whose[taken[e]];
+    placed[w.handle] = rules::ParseEntryText(entries[e]);
+    if (w.state == State::Max && !(placed[w.handle].rect == w.normal)) ++counts_.maximisedElsewhere;
+    const std::string program = placed[w.handle].label.substr(0, placed[w.handle].label.find(']') + 1);
+    if (rules::LabelOf(programs_[w.program].exe, w.title).find(placed[w.handle].label) == std::string::npos) {
+      for (const rules::SeenWindow& other : seen)
+        if (other.secondary && rules::LabelOf(other.exe, "").rfind(program, 0) == 0) {
+          ++counts_.paletteBeside;
+          break;
+        }
+    }
+  }
   std::map<HWND, Rect> before;
   for (const Win& w : windows_)
     if (w.handle) before[w.handle] = RectOf(w.handle);
@@ -732,8 +758,10 @@ int main(int argc, char** argv) {
     if (!desktop.Run()) ++failures;
     ++counts.desktops;
     const double seconds = (GetTickCount() - start) / 1000.0;
-    std::printf("desktops %d/%d, clicks checked %d, steps checked %d, mismatches %d, %.1f s per desktop\n",
-                counts.desktops, count, counts.clicks, counts.steps, counts.mismatches, seconds / counts.desktops);
+    std::printf("desktops %d/%d, clicks checked %d, steps checked %d, mismatches %d, %.1f s per desktop"
+                " (maximised windows sent elsewhere %d, programs' last rounds beside a palette %d)\n",
+                counts.desktops, count, counts.clicks, counts.steps, counts.mismatches, seconds / counts.desktops,
+                counts.maximisedElsewhere, counts.paletteBeside);
     std::fflush(stdout);
   }
   testfiles::RemoveTree(testfiles::StorageFolder());
