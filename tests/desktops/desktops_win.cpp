@@ -31,9 +31,10 @@ using zdriver::Zembrit;
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 800;
 constexpr int kOffLeft = 60;
-// Long enough for every title request of a click to give up on the hung program (a quarter second
-// each), short enough to keep desktops quick.
-constexpr DWORD kHangMs = 1500;
+// A hung program stays hung until every title request of the click has given up on it: the
+// program waits a quarter second for each of its windows in turn, so the hang grows with them.
+constexpr DWORD kHangBaseMs = 800;
+constexpr DWORD kHangPerWindowMs = 400;
 // How long a window may take to carry out what the program asked of it.
 constexpr DWORD kSettleTimeoutMs = 3000;
 // The X server answers a move late; a window Wine then restores from maximised does so within this.
@@ -575,7 +576,10 @@ bool Desktop::ChangeDesktop(bool forUpdate) {
     if (live.empty()) return true;
     const Win& w = windows_[random_.Pick(live)];
     Program& p = programs_[w.program];
-    if (!p.process->HangAndWait(w.handle, kHangMs)) return false;
+    DWORD hang = kHangBaseMs;
+    for (const Win& other : windows_)
+      if (other.handle && other.program == w.program) hang += kHangPerWindowMs;
+    if (!p.process->HangAndWait(w.handle, hang)) return false;
     p.hung = true;
     log_ += "     hang [" + p.exe + "] of " + Describe(w) + "\n";
   }
@@ -618,7 +622,7 @@ bool Desktop::Click() {
   for (Program& p : programs_) {
     if (!p.hung) continue;
     for (const Win& w : windows_)
-      if (w.handle && &programs_[w.program] == &p) fixture::Synchronise(w.handle, kHangMs * 2);
+      if (w.handle && &programs_[w.program] == &p) fixture::Synchronise(w.handle, kSettleTimeoutMs * 2);
     p.hung = false;
   }
   auto check = [&](bool final) {
