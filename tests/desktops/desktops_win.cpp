@@ -3,7 +3,7 @@
 // zembrit.exe: Scan, Add, Remove, Save, the hand-over to the agent, moves, renames, closes, state
 // changes and hangs, clicks on the icon, Configuration again and Update. After every step the
 // windows and lists are compared, one by one, with what the rules (desktops/rules.h) say.
-//   desktops.exe --seed N --count K [--replay-dir FOLDER]
+//   desktops.exe --seed N --count K [--replay-dir FOLDER [--replay-cjk 1]]
 #include <windows.h>
 
 #include <cstdio>
@@ -46,7 +46,7 @@ const std::vector<std::string> kPrograms = {"ed.exe", "calc.exe", "notes.exe", "
 // Titles of the cases that broke the program before: related titles, a hyphen or comma at either
 // end, two blanks, brackets, "@" and "x" between digits, titles past the 40-byte cut (two that share
 // their first 40 bytes), blanks alone, letter case alone, a TAB.
-const std::vector<std::string> kTitles = {
+const std::vector<std::string> kSingleByteTitles = {
     "Report",
     "Report 2",
     "Report, week 3 - Editor",
@@ -75,6 +75,34 @@ const std::vector<std::string> kTitles = {
     "x",
     "@",
 };
+
+// In a double-byte code page (scripts/desktops --cjk) also titles of double-byte characters: long
+// ones whose 40-byte cut falls inside a character, one byte further on or not, and related ones.
+const std::vector<std::wstring> kDoubleByteTitles = {
+    L"a" + std::wstring(25, L'\x6587'),
+    L"b" + std::wstring(25, L'\x6587'),
+    std::wstring(25, L'\x6587'),
+    L"\x5831\x544a",
+    L"\x5831\x544a 2",
+    L"\x5831\x544a, \x7b2c" L"3\x9031 - \x7de8\x96c6",
+};
+
+std::vector<std::string>& Titles() {
+  static std::vector<std::string> titles = kSingleByteTitles;
+  return titles;
+}
+
+// The titles and the lead bytes of the system code page, once at the start.
+void TakeCodePage() {
+  CPINFO info{};
+  GetCPInfo(CP_ACP, &info);
+  if (info.MaxCharSize < 2) return;
+  std::vector<bool> lead(256, false);
+  for (int b = 0; b < 256; ++b) lead[b] = IsDBCSLeadByte(static_cast<BYTE>(b)) != FALSE;
+  rules::SetLeadBytes(lead);
+  for (const std::wstring& title : kDoubleByteTitles) Titles().push_back(zdriver::NarrowAnsi(title));
+  std::printf("code page %u: double-byte titles too\n", GetACP());
+}
 
 enum class State { Normal, Min, Max, MinFromMax };
 const char* StateName(State s) {
@@ -150,6 +178,9 @@ bool Iconic(State s) { return s == State::Min || s == State::MinFromMax; }
 // What another process can see of a state.
 State Visible(State s) { return Iconic(s) ? State::Min : s; }
 
+// The run's code page, as scripts/desktops was asked for it: the replay asks for the same.
+bool g_replayCjk = false;
+
 struct Counts {
   int desktops = 0;
   int clicks = 0;
@@ -182,7 +213,7 @@ class Desktop {
   }
   std::string FreshTitle(size_t program) {
     for (;;) {
-      const std::string title = random_.Pick(kTitles);
+      const std::string title = random_.Pick(Titles());
       bool used = false;
       // The fixture finds its windows by title: one program holds each title once.
       for (const Win& w : windows_)
@@ -355,12 +386,13 @@ bool Desktop::EndStep(const std::string& step) {
               step.c_str(), log_.c_str(), DesktopText().c_str(), differences_.c_str());
   if (!replayDir_.empty()) {
     CreateDirectoryW(replayDir_.c_str(), nullptr);
-    const std::wstring path = replayDir_ + L"\\replay-" + std::to_wstring(seed_) + L".sh";
+    const std::string name = std::string(g_replayCjk ? "replay-cjk-" : "replay-") + std::to_string(seed_) + ".sh";
     const std::string script = "#!/usr/bin/env bash\n# A mismatch the random desktops found: this seed alone.\n"
-                               "cd \"$(dirname \"$0\")/../..\" && exec scripts/desktops --seed " +
-                               std::to_string(seed_) + " --count 1\n";
-    testfiles::WriteBytes(path, script);
-    std::printf("  replay: build/desktops/replay-%u.sh\n", seed_);
+                               "cd \"$(dirname \"$0\")/../..\" && exec scripts/desktops " +
+                               std::string(g_replayCjk ? "--cjk " : "") + "--seed " + std::to_string(seed_) +
+                               " --count 1\n";
+    testfiles::WriteBytes(replayDir_ + L"\\" + fixture::WidenAnsi(name), script);
+    std::printf("  replay: build/desktops/%s\n", name.c_str());
   }
   std::fflush(stdout);
   differences_.clear();
@@ -725,7 +757,7 @@ bool Desktop::Run() {
     const int windows = random_.Between(1, 4);
     std::vector<NewWindow> titles;
     while (static_cast<int>(titles.size()) < windows) {
-      const std::string t = random_.Pick(kTitles);
+      const std::string t = random_.Pick(Titles());
       bool used = false;
       for (const NewWindow& u : titles) used = used || u.title == t;
       if (used) continue;
@@ -772,7 +804,9 @@ int main(int argc, char** argv) {
     if (option == "--seed") seed = static_cast<uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
     else if (option == "--count") count = std::atoi(argv[i + 1]);
     else if (option == "--replay-dir") replayDir = fixture::WidenAnsi(argv[i + 1]);
+    else if (option == "--replay-cjk") g_replayCjk = true;
   }
+  TakeCodePage();
   Counts counts;
   const DWORD start = GetTickCount();
   int failures = 0;

@@ -41,6 +41,22 @@ std::string TrimRight(const std::string& text) {
   return last == std::string::npos ? std::string() : text.substr(0, last + 1);
 }
 
+std::vector<bool>& LeadBytes() {
+  static std::vector<bool> lead(256, false);
+  return lead;
+}
+
+// The longest start of the title within the cut that does not split a double-byte character.
+size_t CutWithin(const std::string& title, size_t cut) {
+  size_t end = 0;
+  while (end < title.size()) {
+    const size_t step = LeadBytes()[static_cast<unsigned char>(title[end])] ? 2 : 1;
+    if (end + step > cut) break;
+    end += step;
+  }
+  return end;
+}
+
 // The window's line as the restore list's rules describe it, from "[" on (the handle before it
 // cannot hold a label, which starts with "[").
 std::string LineOf(const SeenWindow& w) {
@@ -49,13 +65,15 @@ std::string LineOf(const SeenWindow& w) {
     if (static_cast<unsigned char>(c) < 32) c = ' ';
   title = TrimBlanks(title);
   title = title.substr(0, title.find('-'));
-  if (title.size() > kTitleCut) title = title.substr(0, kTitleCut) + "...";
+  if (title.size() > kTitleCut) title = title.substr(0, CutWithin(title, kTitleCut)) + "...";
   return "[" + Lower(w.exe) + "]  " + title;
 }
 
 std::string ProgramOf(const std::string& label) { return label.substr(0, label.find(']') + 1); }
 
 }  // namespace
+
+void SetLeadBytes(const std::vector<bool>& leadBytes) { LeadBytes() = leadBytes; }
 
 std::string LabelOf(const std::string& exe, const std::string& title) {
   const std::string line = LineOf(SeenWindow{0, exe, title, false});

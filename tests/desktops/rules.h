@@ -45,6 +45,10 @@ struct SeenWindow {
 // The restore list's bound: a title longer than this is cut and marked.
 constexpr size_t kTitleCut = 40;
 
+// The system code page's lead bytes, for a double-byte code page; none by default. A title is cut
+// only between two characters.
+void SetLeadBytes(const std::vector<bool>& leadBytes);
+
 // The label a window gets: "[exe]  title", the title without control characters, trimmed of blanks,
 // cut before its first hyphen and at the 40-byte cut, the label itself ending before a comma.
 std::string LabelOf(const std::string& exe, const std::string& title);
