@@ -170,6 +170,16 @@ std::string Quoted(const std::string& text) {
   return out + "\"";
 }
 
+// Titles are in the system code page; the report is read on a terminal that takes UTF-8.
+std::string Utf8(const std::string& ansi) {
+  const std::wstring wide = fixture::WidenAnsi(ansi);
+  const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
+                                    nullptr);
+  std::string out(static_cast<size_t>(n), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), &out[0], n, nullptr, nullptr);
+  return out;
+}
+
 State StateSeen(HWND w) {
   if (IsIconic(w)) return State::Min;  // from maximised or not: Wine does not tell another process
   return IsZoomed(w) ? State::Max : State::Normal;
@@ -259,6 +269,19 @@ class Desktop {
     return false;
   }
   bool EndStep(const std::string& step);
+  // The texts only one of two sorted lists holds.
+  void ListDifference(const std::vector<std::string>& expected, const std::vector<std::string>& found) {
+    size_t e = 0, f = 0;
+    while (e < expected.size() || f < found.size()) {
+      if (f == found.size() || (e < expected.size() && expected[e] < found[f])) {
+        differences_ += "      expected " + Quoted(expected[e++]) + "\n";
+      } else if (e == expected.size() || found[f] < expected[e]) {
+        differences_ += "      found    " + Quoted(found[f++]) + "\n";
+      } else {
+        ++e, ++f;
+      }
+    }
+  }
   std::string DesktopText(bool withList = true);
   Win* WinOf(HWND h) {
     for (Win& w : windows_)
@@ -382,8 +405,10 @@ bool Desktop::EndStep(const std::string& step) {
   log_ += "  " + std::to_string(++step_) + ". " + step + "\n";
   if (differences_.empty()) return true;
   ++counts_.mismatches;
-  std::printf("MISMATCH seed %u, step %d (%s)\n  steps:\n%s  desktop:\n%s  differences:\n%s", seed_, step_,
-              step.c_str(), log_.c_str(), DesktopText().c_str(), differences_.c_str());
+  const std::string report = "MISMATCH seed " + std::to_string(seed_) + ", step " + std::to_string(step_) + " (" +
+                             step + ")\n  steps:\n" + log_ + "  desktop:\n" + DesktopText() + "  differences:\n" +
+                             differences_;
+  std::fputs(Utf8(report).c_str(), stdout);
   if (!replayDir_.empty()) {
     CreateDirectoryW(replayDir_.c_str(), nullptr);
     const std::string name = std::string(g_replayCjk ? "replay-cjk-" : "replay-") + std::to_string(seed_) + ".sh";
@@ -462,7 +487,8 @@ bool Desktop::ConfiguratorSteps(bool first) {
     for (const std::string& item : items)
       if (names.count(item.substr(0, item.find(']') + 1))) ours.push_back(item);
     for (const rules::SeenWindow& w : Seen(nullptr)) expected.push_back(rules::LabelOf(w.exe, w.title));
-    Expect(rules::Sorted(ours) == rules::Sorted(expected), "the full list holds one label per window");
+    if (!Expect(rules::Sorted(ours) == rules::Sorted(expected), "the full list holds one label per window"))
+      ListDifference(rules::Sorted(expected), rules::Sorted(ours));
     if (!EndStep("Scan")) return false;
 
     std::vector<int> chosen;
@@ -498,11 +524,8 @@ bool Desktop::ConfiguratorSteps(bool first) {
           rules::AddTo(after, items[i], w->normal);
           added.push_back(h);
         }
-        Expect(rules::Sorted(now) == rules::Sorted(after), "the restore list after Add");
-        if (rules::Sorted(now) != rules::Sorted(after)) {
-          for (const std::string& e : rules::Sorted(after)) differences_ += "      expected " + Quoted(e) + "\n";
-          for (const std::string& e : rules::Sorted(now)) differences_ += "      found    " + Quoted(e) + "\n";
-        }
+        if (!Expect(rules::Sorted(now) == rules::Sorted(after), "the restore list after Add"))
+          ListDifference(rules::Sorted(after), rules::Sorted(now));
         list_ = now;
         // The capture shows a window normal for a moment: it must come back as the user left it.
         for (HWND h : added) {
@@ -725,12 +748,16 @@ bool Desktop::Click() {
       Expect(r.left <= work.left && r.top <= work.top && r.right >= work.right && r.bottom >= work.bottom,
              Describe(*w) + " maximised fills its monitor, found " + rules::RectText(RectOf(handle)));
     }
-    const bool backToMax = w->state == State::MinFromMax && !rules::Limits().minimisedFromMaximisedComesBackNormal;
     PostMessageW(handle, WM_SYSCOMMAND, SC_RESTORE, 0);
-    if (backToMax) {
-      Expect(fixture::WaitUntil([&] { return IsZoomed(handle) != FALSE; }, kSettleTimeoutMs),
-             Describe(*w) + " restored comes back maximised");
-      PostMessageW(handle, WM_SYSCOMMAND, SC_RESTORE, 0);
+    if (w->state == State::MinFromMax) {
+      fixture::WaitUntil([&] { return !IsIconic(handle); }, kSettleTimeoutMs);
+      fixture::Synchronise(handle);
+      if (IsZoomed(handle)) {
+        PostMessageW(handle, WM_SYSCOMMAND, SC_RESTORE, 0);
+      } else {
+        Expect(rules::Limits().minimisedFromMaximisedComesBackNormal,
+               Describe(*w) + " minimised from maximised, restored, comes back maximised");
+      }
     }
     const bool normal = fixture::WaitUntil([&] { return StateSeen(handle) == State::Normal; }, kSettleTimeoutMs);
     fixture::Synchronise(handle);
