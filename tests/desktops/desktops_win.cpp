@@ -37,8 +37,10 @@ constexpr DWORD kHangBaseMs = 800;
 constexpr DWORD kHangPerWindowMs = 400;
 // How long a window may take to carry out what the program asked of it.
 constexpr DWORD kSettleTimeoutMs = 3000;
-// The X server answers a move late; a window Wine then restores from maximised does so within this.
-constexpr DWORD kLateAnswerMs = 150;
+// The X server answers a move late, and Wine can then restore a window the click maximised again:
+// a maximised window placed by a click is looked at once more after this (on a loaded machine the
+// window's program may not run for a good part of it).
+constexpr DWORD kLateAnswerMs = 500;
 constexpr DWORD kBalloonTimeoutMs = 3000;
 
 const std::vector<std::string> kPrograms = {"ed.exe", "calc.exe", "notes.exe", "Viewer.EXE", "mail.exe"};
@@ -360,16 +362,15 @@ std::vector<rules::SeenWindow> Desktop::Seen(std::vector<Win*>* whose) {
   std::map<DWORD, size_t> programOf;
   for (size_t p = 0; p < programs_.size(); ++p)
     if (programs_[p].process) programOf[programs_[p].process->Id()] = p;
-  struct All {
-    std::vector<HWND> windows;
-  } all;
+  // Every top-level window in EnumWindows order: the order the rounds go through.
+  std::vector<HWND> all;
   EnumWindows(
-      [](HWND h, LPARAM p) {
-        reinterpret_cast<All*>(p)->windows.push_back(h);
+      [](HWND h, LPARAM found) {
+        reinterpret_cast<std::vector<HWND>*>(found)->push_back(h);
         return TRUE;
       },
       reinterpret_cast<LPARAM>(&all));
-  for (HWND h : all.windows) {
+  for (HWND h : all) {
     DWORD pid = 0;
     GetWindowThreadProcessId(h, &pid);
     const auto program = programOf.find(pid);
@@ -726,8 +727,13 @@ bool Desktop::Click() {
     return all;
   };
   check(false);
-  // A window Wine restores from maximised after the X server's late answer does so only now.
-  Sleep(kLateAnswerMs);
+  for (const auto& [handle, entry] : placed) {
+    const Win* w = WinOf(handle);
+    if (w && w->state == State::Max) {
+      Sleep(kLateAnswerMs);
+      break;
+    }
+  }
   check(true);
 
   const std::string balloon = rules::BalloonText(entries, taken);
