@@ -182,6 +182,11 @@ std::string Utf8(const std::string& ansi) {
   return out;
 }
 
+BOOL CALLBACK CollectWindow(HWND window, LPARAM found) {
+  reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+  return TRUE;
+}
+
 State StateSeen(HWND w) {
   if (IsIconic(w)) return State::Min;  // from maximised or not: Wine does not tell another process
   return IsZoomed(w) ? State::Max : State::Normal;
@@ -255,7 +260,7 @@ class Desktop {
   // is then written, by rule. On a loaded machine an idle window can take that long. Such a skip is
   // counted apart, never as a mismatch; a normal window's entry is never skipped.
   bool SlowCaptureSkipped(const Win& w, const std::string& entry, const std::vector<std::string>& now) {
-    if (w.state == State::Normal || w.kind != Kind::Main && w.kind != Kind::Palette) return false;
+    if (w.state == State::Normal || (w.kind != Kind::Main && w.kind != Kind::Palette)) return false;
     for (const std::string& e : now)
       if (e == entry) return false;
     ++counts_.slowCaptures;
@@ -364,12 +369,7 @@ std::vector<rules::SeenWindow> Desktop::Seen(std::vector<Win*>* whose) {
     if (programs_[p].process) programOf[programs_[p].process->Id()] = p;
   // Every top-level window in EnumWindows order: the order the rounds go through.
   std::vector<HWND> all;
-  EnumWindows(
-      [](HWND h, LPARAM found) {
-        reinterpret_cast<std::vector<HWND>*>(found)->push_back(h);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&all));
+  EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&all));
   for (HWND h : all) {
     DWORD pid = 0;
     GetWindowThreadProcessId(h, &pid);
