@@ -3,7 +3,8 @@
 // zembrit.exe: Scan, Add, Remove, Save, the hand-over to the agent, moves, renames, closes, state
 // changes and hangs, clicks on the icon, Configuration again and Update. After every step the
 // windows and lists are compared, one by one, with what the rules (desktops/rules.h) say.
-//   desktops.exe --seed N --count K [--replay-dir FOLDER [--replay-cjk 1]]
+//   desktops.exe --seed N --count K [--unmanaged 1] [--replay-dir FOLDER [--replay-cjk 1]]
+// --unmanaged 1 leaves the programs' windows unmanaged, as the test display has them.
 #include <windows.h>
 
 #include <cstdio>
@@ -194,6 +195,32 @@ State StateSeen(HWND w) {
 bool Iconic(State s) { return s == State::Min || s == State::MinFromMax; }
 // What another process can see of a state.
 State Visible(State s) { return Iconic(s) ? State::Min : s; }
+
+// On a user's desktop a window manager manages the programs' windows, and Wine's X11 driver then
+// only asks it for a maximise; scripts/with-wine turns that off on its own display. The programs'
+// names get it back while the run lasts, as the desktop they stand for has it.
+class ManagedPrograms {
+ public:
+  ManagedPrograms() {
+    for (const std::string& exe : kPrograms) {
+      HKEY driver = nullptr;
+      if (RegCreateKeyExW(HKEY_CURRENT_USER, (Key(exe) + L"\\X11 Driver").c_str(), 0, nullptr, 0, KEY_SET_VALUE,
+                          nullptr, &driver, nullptr) != ERROR_SUCCESS)
+        continue;
+      const wchar_t yes[] = L"Y";
+      RegSetValueExW(driver, L"Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(yes), sizeof yes);
+      RegCloseKey(driver);
+    }
+  }
+  ManagedPrograms(const ManagedPrograms&) = delete;
+  ManagedPrograms& operator=(const ManagedPrograms&) = delete;
+  ~ManagedPrograms() {
+    for (const std::string& exe : kPrograms) RegDeleteTreeW(HKEY_CURRENT_USER, Key(exe).c_str());
+  }
+
+ private:
+  static std::wstring Key(const std::string& exe) { return L"Software\\Wine\\AppDefaults\\" + fixture::WidenAnsi(exe); }
+};
 
 // The run's code page, as scripts/desktops was asked for it: the replay asks for the same.
 bool g_replayCjk = false;
@@ -832,14 +859,18 @@ int main(int argc, char** argv) {
   uint32_t seed = 1;
   int count = 1;
   std::wstring replayDir;
+  bool unmanaged = false;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     if (option == "--seed") seed = static_cast<uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
     else if (option == "--count") count = std::atoi(argv[i + 1]);
     else if (option == "--replay-dir") replayDir = fixture::WidenAnsi(argv[i + 1]);
     else if (option == "--replay-cjk") g_replayCjk = true;
+    else if (option == "--unmanaged") unmanaged = argv[i + 1] == std::string("1");
   }
   TakeCodePage();
+  std::unique_ptr<ManagedPrograms> managed;
+  if (!unmanaged) managed = std::make_unique<ManagedPrograms>();
   Counts counts;
   const DWORD start = GetTickCount();
   int failures = 0;
