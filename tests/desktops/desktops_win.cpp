@@ -344,7 +344,7 @@ bool Desktop::StartProgram(const std::string& exe, const std::vector<NewWindow>&
   Program program;
   program.exe = exe;
   program.process = std::make_unique<fixture::Process>();
-  std::vector<fixture::WindowSpec> specs;
+  std::vector<fixture::WindowPlan> specs;
   for (const NewWindow& n : windows) {
     const Rect r = RandomRect();
     specs.push_back({FixtureState(n.kind), fixture::Rect(r.left, r.top, r.width, r.height), n.title});
