@@ -78,23 +78,25 @@ std::string EntryLabelPart(std::string_view entry) {
   return std::string(gap == std::string_view::npos ? entry : entry.substr(0, gap));
 }
 
-std::optional<std::vector<std::string>> ProgramKeysOf(const std::vector<std::string>& entries) {
-  std::vector<std::string> keys;
+std::string_view LabelProgramTag(std::string_view label) { return label.substr(0, label.find(']') + 1); }
+
+std::optional<std::vector<std::string>> ProgramTagsOf(const std::vector<std::string>& entries) {
+  std::vector<std::string> tags;
   for (const std::string& entry : entries) {
     const ParsedEntry parsed = ParseEntry(entry);
     // An entry that cannot be placed is matched against nothing.
     if (!EntryIsPlaceable(parsed)) continue;
     const std::string& label = parsed.label;
     if (label[0] != '[' || label.find('\t') != std::string::npos) return std::nullopt;
-    std::string key = label.substr(0, label.find(']') + 1);
-    if (!ProgramWanted(key, keys)) keys.push_back(std::move(key));
+    const std::string_view tag = LabelProgramTag(label);
+    if (!ProgramWanted(tag, tags)) tags.emplace_back(tag);
   }
-  return keys;
+  return tags;
 }
 
-bool ProgramWanted(std::string_view programTag, const std::vector<std::string>& keys) {
-  for (const std::string& key : keys) {
-    if (programTag.substr(0, key.size()) == key) return true;
+bool ProgramWanted(std::string_view programTag, const std::vector<std::string>& tags) {
+  for (const std::string& tag : tags) {
+    if (programTag.substr(0, tag.size()) == tag) return true;
   }
   return false;
 }

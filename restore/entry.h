@@ -28,12 +28,16 @@ std::string EntryExeName(std::string_view entry);
 // The label part used by Update selected: the entry up to its last two consecutive blanks.
 std::string EntryLabelPart(std::string_view entry);
 
-// The programs the entries name, as the "[name]" texts their labels start with: the pass asks only
+// The program tag a label starts with: the label up to and including its first "]" (all of it when
+// it holds none).
+std::string_view LabelProgramTag(std::string_view label);
+
+// The programs the entries name, as the program tags their labels start with: the pass asks only
 // their windows for a title. (Another program's window could hold such a label only in a title
 // that spells out the bracketed name itself.) No value, meaning every program, when a placeable
 // entry's label does not start with its program: only a hand-edited list has one, and its label
 // may be found anywhere in a line.
-std::optional<std::vector<std::string>> ProgramKeysOf(const std::vector<std::string>& entries);
+std::optional<std::vector<std::string>> ProgramTagsOf(const std::vector<std::string>& entries);
 
-// True when a program's "[name]" text starts with one of the keys.
-bool ProgramWanted(std::string_view programTag, const std::vector<std::string>& keys);
+// True when a program's tag starts with one of the tags.
+bool ProgramWanted(std::string_view programTag, const std::vector<std::string>& tags);

@@ -43,7 +43,7 @@ struct KnownProcess {
 struct Inventory {
   std::string text;
   // Only these programs' windows are asked for their titles; all programs when absent.
-  const std::vector<std::string>* programKeys = nullptr;
+  const std::vector<std::string>* programTags = nullptr;
   // By process id: most windows share their process with others, and opening a process costs
   // more than everything else done for a window.
   std::vector<KnownProcess> processes;
@@ -54,8 +54,8 @@ const KnownProcess& ProcessOf(Inventory* inventory, DWORD processId) {
     if (known.id == processId) return known;
   KnownProcess process{processId, ProgramNameOf(processId)};
   process.listed = IsProgramName(process.name) &&
-                   (inventory->programKeys == nullptr ||
-                    ProgramWanted(ProgramTag(process.name), *inventory->programKeys));
+                   (inventory->programTags == nullptr ||
+                    ProgramWanted(ProgramTag(process.name), *inventory->programTags));
   inventory->processes.push_back(std::move(process));
   return inventory->processes.back();
 }
@@ -127,9 +127,9 @@ std::string BuildInventory() {
   return std::move(inventory.text);
 }
 
-std::string BuildInventoryOf(const std::vector<std::string>& programKeys) {
+std::string BuildInventoryOf(const std::vector<std::string>& programTags) {
   Inventory inventory;
-  inventory.programKeys = &programKeys;
+  inventory.programTags = &programTags;
   EnumWindows(InventoryWindow, reinterpret_cast<LPARAM>(&inventory));
   return std::move(inventory.text);
 }

@@ -20,6 +20,6 @@ std::string ProgramNameOfWindow(HWND window);
 
 // Every visible program window, in EnumWindows order: what Scan and Update show and use.
 std::string BuildInventory();
-// The same lines, only for the windows of programs whose "[name]" starts with one of the keys:
+// The same lines, only for the windows of programs whose tag starts with one of the tags:
 // no other window is asked for its title.
-std::string BuildInventoryOf(const std::vector<std::string>& programKeys);
+std::string BuildInventoryOf(const std::vector<std::string>& programTags);

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "restore/entry.h"
+
 // The window each label of one pass takes, one handle per label (0: none). A window goes to one
 // label at most, in three rounds, each through the labels in their order: a label takes the first
 // free line whose own program label equals it; else the first free line holding it (a title grown
@@ -47,7 +49,7 @@ std::vector<uint32_t> MatchRounds(const std::vector<std::string>& labels, Lines&
   // A palette has no title of its own worth keeping: the program's main window is what the entry
   // was saved from, unless the program shows none.
   round([&](std::string_view label) {
-    const std::string_view program = label.substr(0, label.find(']') + 1);
+    const std::string_view program = LabelProgramTag(label);
     const size_t line = lines.FreeLineHolding(program, true);
     return line != kNoLine ? line : lines.FreeLineHolding(program, false);
   });

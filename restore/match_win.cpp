@@ -32,7 +32,7 @@ std::vector<uint32_t> SecondaryWindows(std::string_view inventory) {
 }  // namespace
 
 std::vector<uint32_t> MatchWindows(const std::vector<std::string>& entries) {
-  const std::optional<std::vector<std::string>> programs = ProgramKeysOf(entries);
+  const std::optional<std::vector<std::string>> programs = ProgramTagsOf(entries);
   std::string inventory = programs ? BuildInventoryOf(*programs) : BuildInventory();
   std::vector<uint32_t> secondary = SecondaryWindows(inventory);
   const InventoryIndex index(std::move(inventory), std::move(secondary));

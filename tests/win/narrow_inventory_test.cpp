@@ -41,7 +41,7 @@ TEST(NarrowInventory, MatchesTheSameWindowAsTheFullInventoryForEveryEntry) {
       "[player.exe]  Song  340x260 @ 8,8",
       "[notepad.exe]  Untitled  640x480 @ 9,9",       // listed, not running
   };
-  const std::optional<std::vector<std::string>> programs = ProgramKeysOf(entries);
+  const std::optional<std::vector<std::string>> programs = ProgramTagsOf(entries);
   ASSERT_TRUE(programs.has_value());
   const std::string full = BuildInventory();
   const std::string narrow = BuildInventoryOf(*programs);
