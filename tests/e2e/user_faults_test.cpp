@@ -76,6 +76,14 @@ class UserFaults : public ::testing::Test {
  protected:
   void SetUp() override { testfiles::RemoveTree(testfiles::StorageFolder()); }
   void TearDown() override { testfiles::RemoveTree(testfiles::StorageFolder()); }
+
+  // A storage folder holding nothing but a saved list of one absent program: the program starts as
+  // the agent, with nothing of an earlier case's place or language.
+  static std::string FreshSavedList() {
+    testfiles::RemoveTree(testfiles::StorageFolder());
+    const std::string list = zdriver::RestoreListBytes({kAbsentEntry});
+    return testfiles::WriteBytes(zdriver::RestoreListPath(), list) ? list : std::string();
+  }
 };
 
 // A place where the dialog's caption bar lies on no monitor (the screen here is one monitor at the
@@ -131,8 +139,7 @@ TEST_F(UserFaults, ConfigurationFromTheTrayMenuShowsTheDialogOnAMonitor) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    testfiles::RemoveTree(testfiles::StorageFolder());
-    ASSERT_TRUE(testfiles::WriteBytes(zdriver::RestoreListPath(), zdriver::RestoreListBytes({kAbsentEntry})));
+    ASSERT_FALSE(FreshSavedList().empty());
     Zembrit z;
     ASSERT_TRUE(z.StartSettled());
     ASSERT_FALSE(z.DialogVisible());
@@ -163,8 +170,7 @@ TEST_F(UserFaults, DialogMovedThenHandedOverComesBackThereAndInTheNextRun) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    testfiles::RemoveTree(testfiles::StorageFolder());
-    ASSERT_TRUE(testfiles::WriteBytes(zdriver::RestoreListPath(), zdriver::RestoreListBytes({kAbsentEntry})));
+    ASSERT_FALSE(FreshSavedList().empty());
     {
       Zembrit z;
       ASSERT_TRUE(z.StartSettled());
@@ -201,9 +207,8 @@ TEST_F(UserFaults, ListWhoseFileIsGoneShowsAsNotSavedAndSavesAgain) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    testfiles::RemoveTree(testfiles::StorageFolder());
-    const std::string list = zdriver::RestoreListBytes({kAbsentEntry});
-    ASSERT_TRUE(testfiles::WriteBytes(zdriver::RestoreListPath(), list));
+    const std::string list = FreshSavedList();
+    ASSERT_FALSE(list.empty());
     Zembrit z;
     ASSERT_TRUE(z.StartSettled());
     ASSERT_FALSE(z.DialogVisible());
