@@ -267,7 +267,8 @@ TEST_F(RestoreClick, AddAndUpdateLeaveMaximisedWindowsMaximisedRoundAfterRound) 
       AfterTheServersAnswers(any);
       for (const std::string& title : titles) {
         const HWND window = program.Window(title);
-        EXPECT_TRUE(FillsItsMonitor(window)) << title << " " << ::testing::PrintToString(fixture::WindowGeometry(window));
+        EXPECT_TRUE(FillsItsMonitor(window))
+            << title << " " << ::testing::PrintToString(fixture::WindowGeometry(window));
       }
     }
     for (size_t i = 0; i < std::size(titles); ++i) {
