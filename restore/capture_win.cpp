@@ -20,6 +20,7 @@ bool StepToNormal(HWND window) {
 // the taskbar sits at the top or left. GetWindowRect of the window shown normal is exact on both.
 bool CaptureGeometry(HWND window, Geometry* geometry) {
   if (!IsWindow(window)) return false;
+  const DWORD start = GetTickCount();
   Shown state = ShownState(window);
 
   // The asynchronous calls keep a hung window from holding up the caller.
@@ -34,6 +35,8 @@ bool CaptureGeometry(HWND window, Geometry* geometry) {
     }
   }
   if (readable) readable = WindowGetGeometry(window, geometry);
+  // Shown normal, the window was moved, and the X server's answer can undo a maximise queued now.
+  if (readable && state != Shown::Normal) AwaitServerAnswer(window, start);
   // Also for a hung window: whatever its pending show-normal brings, this comes after it.
   ReturnToState(window, state);
   return readable;

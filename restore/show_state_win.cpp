@@ -1,5 +1,17 @@
 #include "restore/show_state_win.h"
 
+#include <algorithm>
+
+#include "restore/inventory_win.h"
+#include "win32/holders_win.h"
+
+namespace {
+
+// Time for the X server's answer to a move to reach the window's program under Wine.
+constexpr DWORD kServerAnswerMs = 10;
+
+}  // namespace
+
 Shown ShownState(HWND window) {
   if (IsIconic(window)) {
     WINDOWPLACEMENT placement{};
@@ -21,4 +33,18 @@ void ReturnToState(HWND window, Shown state) {
       ShowWindowAsync(window, SW_SHOWMINIMIZED);
       break;
   }
+}
+
+DWORD TimeLeft(DWORD limit, DWORD start) {
+  const DWORD spent = GetTickCount() - start;
+  return spent >= limit ? 0 : limit - spent;
+}
+
+void AwaitServerAnswer(HWND window, DWORD start) {
+  Sleep(std::min(kServerAnswerMs, TimeLeft(kTitleTimeoutMs, start)));
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  const ProcessHolder process(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, processId));
+  const DWORD left = TimeLeft(kTitleTimeoutMs, start);
+  if (process.valid() && left > 0) WaitForInputIdle(process.get(), left);
 }

@@ -157,6 +157,32 @@ inline RECT NormalRect(HWND window) {
   return placement.rcNormalPosition;
 }
 
+// While the holder lives, Wine's X11 driver leaves the windows of a program of this name to a window
+// manager, as on a desktop, even on a test display where none runs (scripts/with-wine turns that
+// off there for every other program). A maximise is then only a state asked of the window manager:
+// Wine holds the window maximised until the X server tells it otherwise.
+class ManagedByWindowManager {
+ public:
+  explicit ManagedByWindowManager(const std::wstring& exeName) : key_(L"Software\\Wine\\AppDefaults\\" + exeName) {
+    HKEY driver = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, (key_ + L"\\X11 Driver").c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                        &driver, nullptr) != ERROR_SUCCESS)
+      return;
+    const wchar_t yes[] = L"Y";
+    set_ = RegSetValueExW(driver, L"Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(yes), sizeof(yes)) ==
+           ERROR_SUCCESS;
+    RegCloseKey(driver);
+  }
+  ManagedByWindowManager(const ManagedByWindowManager&) = delete;
+  ManagedByWindowManager& operator=(const ManagedByWindowManager&) = delete;
+  ~ManagedByWindowManager() { RegDeleteTreeW(HKEY_CURRENT_USER, key_.c_str()); }
+  bool set() const { return set_; }
+
+ private:
+  std::wstring key_;
+  bool set_ = false;
+};
+
 // A running copy of fixture.exe; ended (and waited for) when the holder goes.
 class Process {
  public:

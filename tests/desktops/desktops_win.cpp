@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <list>
 #include <map>
 #include <memory>
 #include <set>
@@ -202,24 +203,11 @@ State Visible(State s) { return Iconic(s) ? State::Min : s; }
 class ManagedPrograms {
  public:
   ManagedPrograms() {
-    for (const std::string& exe : kPrograms) {
-      HKEY driver = nullptr;
-      if (RegCreateKeyExW(HKEY_CURRENT_USER, (Key(exe) + L"\\X11 Driver").c_str(), 0, nullptr, 0, KEY_SET_VALUE,
-                          nullptr, &driver, nullptr) != ERROR_SUCCESS)
-        continue;
-      const wchar_t yes[] = L"Y";
-      RegSetValueExW(driver, L"Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(yes), sizeof yes);
-      RegCloseKey(driver);
-    }
-  }
-  ManagedPrograms(const ManagedPrograms&) = delete;
-  ManagedPrograms& operator=(const ManagedPrograms&) = delete;
-  ~ManagedPrograms() {
-    for (const std::string& exe : kPrograms) RegDeleteTreeW(HKEY_CURRENT_USER, Key(exe).c_str());
+    for (const std::string& exe : kPrograms) programs_.emplace_back(fixture::WidenAnsi(exe));
   }
 
  private:
-  static std::wstring Key(const std::string& exe) { return L"Software\\Wine\\AppDefaults\\" + fixture::WidenAnsi(exe); }
+  std::list<fixture::ManagedByWindowManager> programs_;
 };
 
 // The run's code page, as scripts/desktops was asked for it: the replay asks for the same.

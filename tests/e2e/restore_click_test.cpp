@@ -152,32 +152,6 @@ TEST_F(RestoreClick, MaximisedAndMinimisedWindowsOfASlowProgramKeepTheirStateWit
   EXPECT_EQ(zembrit.ExitConfirmed(), 0u);
 }
 
-// While the holder lives, Wine's X11 driver leaves the windows of a program of this name to a window
-// manager, as on a desktop, even on a test display where none runs (scripts/with-wine turns that
-// off there for every other program). A maximise is then only a state asked of the window manager:
-// Wine holds the window maximised until the X server tells it otherwise.
-class ManagedByWindowManager {
- public:
-  explicit ManagedByWindowManager(const std::wstring& exeName) : key_(L"Software\\Wine\\AppDefaults\\" + exeName) {
-    HKEY driver = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, (key_ + L"\\X11 Driver").c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
-                        &driver, nullptr) != ERROR_SUCCESS)
-      return;
-    const wchar_t yes[] = L"Y";
-    set_ = RegSetValueExW(driver, L"Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(yes), sizeof(yes)) ==
-           ERROR_SUCCESS;
-    RegCloseKey(driver);
-  }
-  ManagedByWindowManager(const ManagedByWindowManager&) = delete;
-  ManagedByWindowManager& operator=(const ManagedByWindowManager&) = delete;
-  ~ManagedByWindowManager() { RegDeleteTreeW(HKEY_CURRENT_USER, key_.c_str()); }
-  bool set() const { return set_; }
-
- private:
-  std::wstring key_;
-  bool set_ = false;
-};
-
 // Windows the user maximised or minimised long after they showed, each round from another
 // rectangle. The X server's answer to the pass's last move, when it came after the maximise, made
 // Wine restore the maximised window.
@@ -199,7 +173,7 @@ TEST_F(RestoreClick, WindowsTheUserMaximisedOrMinimisedKeepThatStateRoundAfterRo
     specs.push_back({"normal", Rect(starts[0]), w.title});
     entries.push_back(Entry(w.title, w.saved));
   }
-  const ManagedByWindowManager managed(fixture::WidenAnsi(kProgram));
+  const fixture::ManagedByWindowManager managed(fixture::WidenAnsi(kProgram));
   ASSERT_TRUE(managed.set());
   fixture::Process program;
   ASSERT_TRUE(program.Start(fixture::WidenAnsi(kProgram), specs));
@@ -232,6 +206,76 @@ TEST_F(RestoreClick, WindowsTheUserMaximisedOrMinimisedKeepThatStateRoundAfterRo
       // Shown by the window's thread before ShowWindow returns.
       ShowWindow(window, SW_RESTORE);
       EXPECT_EQ(fixture::WindowGeometry(window), w.saved);
+    }
+  }
+  EXPECT_EQ(zembrit.ExitConfirmed(), 0u);
+}
+
+// Windows the user showed normal and then maximised, each round at other normal rectangles. Add and
+// Update show each normal for a moment to read that rectangle; the X server's answer to that move,
+// when it came after the maximise, made Wine restore the window.
+TEST_F(RestoreClick, AddAndUpdateLeaveMaximisedWindowsMaximisedRoundAfterRound) {
+  const std::string titles[] = {"Big", "Full", "Tall", "Wide"};  // as the lists sort them
+  const Geometry starts[] = {
+      {60, 70, 330, 230}, {520, 380, 300, 200}, {20, 300, 450, 250}, {300, 20, 350, 350}, {700, 90, 380, 260}};
+  const fixture::ManagedByWindowManager managed(fixture::WidenAnsi(kProgram));
+  ASSERT_TRUE(managed.set());
+  std::vector<fixture::WindowPlan> plans;
+  for (const std::string& title : titles) plans.push_back({"normal", Rect(starts[0]), title});
+  fixture::Process program;
+  ASSERT_TRUE(program.Start(fixture::WidenAnsi(kProgram), plans));
+  // An entry of another program, so that the program starts as the agent; it sorts last.
+  const std::string other = ComposeEntry("[zz.exe]  Elsewhere", starts[0]);
+  Zembrit zembrit;
+  StartAgentWith(zembrit, {other});
+  std::vector<int> fullItems;
+  for (const std::string& title : titles) {
+    fullItems.push_back(zembrit.FindItem(IDC_FULL_LIST, Label(title)));
+    ASSERT_NE(fullItems.back(), 0) << title;
+  }
+  std::vector<int> entryItems;
+  for (size_t i = 0; i < std::size(titles); ++i) entryItems.push_back(static_cast<int>(i) + 1);
+  const struct {
+    const char* name;
+    int list;
+    const std::vector<int>& items;
+    int command;
+  } commands[] = {{"Add", IDC_FULL_LIST, fullItems, IDC_ADD}, {"Update", IDC_RESTORE_LIST, entryItems, IDC_UPDATE}};
+  const HWND any = program.Window(titles[0]);  // one thread holds them all
+  for (size_t round = 0; round < std::size(starts); ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    std::vector<std::string> expected;
+    for (size_t i = 0; i < std::size(titles); ++i) {
+      const Geometry& start = starts[(round + i) % std::size(starts)];
+      const HWND window = program.Window(titles[i]);
+      ShowWindow(window, SW_SHOWNORMAL);
+      SetWindowPos(window, nullptr, start.left, start.top, start.width, start.height, SWP_NOZORDER | SWP_NOACTIVATE);
+      expected.push_back(Entry(titles[i], start));
+    }
+    expected.push_back(other);
+    AfterTheServersAnswers(any);
+    for (const std::string& title : titles) {
+      ShowWindow(program.Window(title), SW_SHOWMAXIMIZED);
+      ASSERT_TRUE(FillsItsMonitor(program.Window(title))) << "maximised by the user";
+    }
+    for (const auto& c : commands) {
+      SCOPED_TRACE(c.name);
+      ASSERT_TRUE(zembrit.Select(c.list, 0, false));
+      for (const int n : c.items) ASSERT_TRUE(zembrit.Select(c.list, n));
+      ASSERT_TRUE(zembrit.Command(c.command));
+      EXPECT_EQ(zembrit.ListTexts(IDC_RESTORE_LIST), expected);
+      AfterTheServersAnswers(any);
+      for (const std::string& title : titles) {
+        const HWND window = program.Window(title);
+        EXPECT_TRUE(FillsItsMonitor(window))
+            << title << " " << ::testing::PrintToString(fixture::WindowGeometry(window));
+      }
+    }
+    for (size_t i = 0; i < std::size(titles); ++i) {
+      // Shown by the window's thread before ShowWindow returns.
+      const HWND window = program.Window(titles[i]);
+      ShowWindow(window, SW_RESTORE);
+      EXPECT_EQ(fixture::WindowGeometry(window), starts[(round + i) % std::size(starts)]) << titles[i];
     }
   }
   EXPECT_EQ(zembrit.ExitConfirmed(), 0u);
