@@ -86,6 +86,11 @@ struct PlatformLimits {
   // no flags: a window minimised from maximised cannot be known as such by another program, so a
   // click minimises it plainly and the user's restore shows it normal rather than maximised.
   bool minimisedFromMaximisedComesBackNormal = true;
+  // Not excused, only named: without a window manager Wine can restore a maximised window on the X
+  // server's late answer to a move. The program waits for that answer within one title limit; on a
+  // machine loaded to its last core the answer can come later, and a click (or the runner's own
+  // maximise before it) then leaves a window normal that the rules say is maximised. Such a
+  // mismatch replays clean on a machine that is not overloaded.
 };
 const PlatformLimits& Limits();
 
