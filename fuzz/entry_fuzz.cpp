@@ -117,7 +117,6 @@ void CheckMatch(FuzzedDataProvider& input) {
   const std::vector<uint32_t> handles = MatchEntries(labels, inventory, secondary);
   // The pass matches through the index: it must answer exactly as the plain search does.
   FUZZ_CHECK(InventoryIndex(inventory, secondary).MatchEntries(labels) == handles);
-  FUZZ_CHECK(MatchEntry(labels[0], inventory) == MatchEntries({labels[0]}, inventory).front());
   bool tabs = false;
   for (const std::string& label : labels) tabs = tabs || label.find('\t') != std::string::npos;
   if (!tabs) {

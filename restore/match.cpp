@@ -55,10 +55,6 @@ std::vector<uint32_t> MatchEntries(const std::vector<std::string>& labels, std::
   return MatchRounds(labels, lines);
 }
 
-uint32_t MatchEntry(std::string_view label, std::string_view inventory) {
-  return MatchEntries({std::string(label)}, inventory).front();
-}
-
 // The C library's sort: the program stays smaller than with a sort made for each type.
 int InventoryIndex::CompareRests(const void* a, const void* b) {
   return static_cast<const Place*>(a)->rest.compare(static_cast<const Place*>(b)->rest);

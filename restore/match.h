@@ -19,9 +19,6 @@
 std::vector<uint32_t> MatchEntries(const std::vector<std::string>& labels, std::string_view inventory,
                                    const std::vector<uint32_t>& secondary = {});
 
-// The window a label takes when it is the only one.
-uint32_t MatchEntry(std::string_view label, std::string_view inventory);
-
 // Lines are numbered from 0 in the inventory's order; kNoLine: none. Lines offer:
 //   size_t FreeLineLabelled(label): the first free line whose program label equals the label;
 //   size_t FreeLineHolding(text, mainOnly): the first free line holding the text, only among main

@@ -157,6 +157,27 @@ inline RECT NormalRect(HWND window) {
   return placement.rcNormalPosition;
 }
 
+// The X server answers a move after the window's thread has carried it out, and Wine can restore a
+// maximised window on that answer: a window must still be in its state once the answers have come.
+constexpr DWORD kServerAnswersMs = 300;
+
+inline void AfterTheServersAnswers(HWND window) {
+  Synchronise(window);
+  Sleep(kServerAnswersMs);
+  Synchronise(window);
+}
+
+// Maximised as the user sees it: the window covers its monitor's work area, not only flagged so.
+inline bool FillsItsMonitor(HWND window) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  if (!IsZoomed(window) || !GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    return false;
+  }
+  const RECT r = WindowRect(window), work = monitor.rcWork;
+  return r.left <= work.left && r.top <= work.top && r.right >= work.right && r.bottom >= work.bottom;
+}
+
 // While the holder lives, Wine's X11 driver leaves the windows of a program of this name to a window
 // manager, as on a desktop, even on a test display where none runs (scripts/with-wine turns that
 // off there for every other program). A maximise is then only a state asked of the window manager:

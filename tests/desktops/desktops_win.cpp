@@ -39,10 +39,6 @@ constexpr DWORD kHangBaseMs = 800;
 constexpr DWORD kHangPerWindowMs = 400;
 // How long a window may take to carry out what the program asked of it.
 constexpr DWORD kSettleTimeoutMs = 3000;
-// The X server answers a move late, and Wine can then restore a window the click maximised again:
-// a maximised window placed by a click is looked at once more after this (on a loaded machine the
-// window's program may not run for a good part of it).
-constexpr DWORD kLateAnswerMs = 500;
 constexpr DWORD kBalloonTimeoutMs = 3000;
 
 const std::vector<std::string> kPrograms = {"ed.exe", "calc.exe", "notes.exe", "Viewer.EXE", "mail.exe"};
@@ -745,7 +741,7 @@ bool Desktop::Click() {
   for (const auto& [handle, entry] : placed) {
     const Win* w = WinOf(handle);
     if (w && w->state == State::Max) {
-      Sleep(kLateAnswerMs);
+      fixture::AfterTheServersAnswers(handle);
       break;
     }
   }
@@ -761,14 +757,9 @@ bool Desktop::Click() {
   for (auto& [handle, entry] : placed) {
     Win* w = WinOf(handle);
     if (!w || w->state == State::Normal || StateSeen(handle) != Visible(w->state)) continue;
-    if (w->state == State::Max) {
-      MONITORINFO monitor{};
-      monitor.cbSize = sizeof monitor;
-      GetMonitorInfoW(MonitorFromWindow(handle, MONITOR_DEFAULTTONEAREST), &monitor);
-      const RECT r = fixture::WindowRect(handle), work = monitor.rcWork;
-      Expect(r.left <= work.left && r.top <= work.top && r.right >= work.right && r.bottom >= work.bottom,
+    if (w->state == State::Max)
+      Expect(fixture::FillsItsMonitor(handle),
              Describe(*w) + " maximised fills its monitor, found " + rules::RectText(RectOf(handle)));
-    }
     PostMessageW(handle, WM_SYSCOMMAND, SC_RESTORE, 0);
     if (w->state == State::MinFromMax) {
       fixture::WaitUntil([&] { return !IsIconic(handle); }, kSettleTimeoutMs);

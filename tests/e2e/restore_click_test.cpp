@@ -45,27 +45,6 @@ Geometry RestoredGeometry(HWND window, const Geometry& expected) {
   return fixture::WindowGeometry(window);
 }
 
-// The X server answers a move after the window's thread has carried it out, and Wine can restore a
-// maximised window on that answer: a window must still be in its state once the answers have come.
-constexpr DWORD kServerAnswersMs = 300;
-
-void AfterTheServersAnswers(HWND window) {
-  fixture::Synchronise(window);
-  Sleep(kServerAnswersMs);
-  fixture::Synchronise(window);
-}
-
-// Maximised as the user sees it: the window covers its monitor's work area, not only flagged so.
-bool FillsItsMonitor(HWND window) {
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof(monitor);
-  if (!IsZoomed(window) || !GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) {
-    return false;
-  }
-  const RECT r = fixture::WindowRect(window), work = monitor.rcWork;
-  return r.left <= work.left && r.top <= work.top && r.right >= work.right && r.bottom >= work.bottom;
-}
-
 // Saves the list for this screen and starts the program, which comes up as the agent.
 void StartAgentWith(Zembrit& zembrit, const std::vector<std::string>& entries) {
   ASSERT_TRUE(zdriver::WriteBytes(zdriver::RestoreListPath(), zdriver::RestoreListBytes(entries)));
@@ -188,18 +167,18 @@ TEST_F(RestoreClick, WindowsTheUserMaximisedOrMinimisedKeepThatStateRoundAfterRo
       SetWindowPos(program.Window(windows[i].title), nullptr, start.left, start.top, start.width, start.height,
                    SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    AfterTheServersAnswers(any);
+    fixture::AfterTheServersAnswers(any);
     for (const auto& w : windows)
       for (int show : w.shows) ShowWindow(program.Window(w.title), show);
-    ASSERT_TRUE(FillsItsMonitor(program.Window("Wide"))) << "maximised by the user";
+    ASSERT_TRUE(fixture::FillsItsMonitor(program.Window("Wide"))) << "maximised by the user";
 
     ASSERT_TRUE(ClickIcon(zembrit));
-    AfterTheServersAnswers(any);
+    fixture::AfterTheServersAnswers(any);
     for (const auto& w : windows) {
       SCOPED_TRACE(w.title);
       const HWND window = program.Window(w.title);
       if (w.shows.back() == SW_SHOWMAXIMIZED) {
-        EXPECT_TRUE(FillsItsMonitor(window)) << ::testing::PrintToString(fixture::WindowGeometry(window));
+        EXPECT_TRUE(fixture::FillsItsMonitor(window)) << ::testing::PrintToString(fixture::WindowGeometry(window));
       } else {
         EXPECT_TRUE(IsIconic(window));
       }
@@ -253,10 +232,10 @@ TEST_F(RestoreClick, AddAndUpdateLeaveMaximisedWindowsMaximisedRoundAfterRound) 
       expected.push_back(Entry(titles[i], start));
     }
     expected.push_back(other);
-    AfterTheServersAnswers(any);
+    fixture::AfterTheServersAnswers(any);
     for (const std::string& title : titles) {
       ShowWindow(program.Window(title), SW_SHOWMAXIMIZED);
-      ASSERT_TRUE(FillsItsMonitor(program.Window(title))) << "maximised by the user";
+      ASSERT_TRUE(fixture::FillsItsMonitor(program.Window(title))) << "maximised by the user";
     }
     for (const auto& c : commands) {
       SCOPED_TRACE(c.name);
@@ -264,10 +243,10 @@ TEST_F(RestoreClick, AddAndUpdateLeaveMaximisedWindowsMaximisedRoundAfterRound) 
       for (const int n : c.items) ASSERT_TRUE(zembrit.Select(c.list, n));
       ASSERT_TRUE(zembrit.Command(c.command));
       EXPECT_EQ(zembrit.ListTexts(IDC_RESTORE_LIST), expected);
-      AfterTheServersAnswers(any);
+      fixture::AfterTheServersAnswers(any);
       for (const std::string& title : titles) {
         const HWND window = program.Window(title);
-        EXPECT_TRUE(FillsItsMonitor(window))
+        EXPECT_TRUE(fixture::FillsItsMonitor(window))
             << title << " " << ::testing::PrintToString(fixture::WindowGeometry(window));
       }
     }

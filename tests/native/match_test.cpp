@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "match_one.h"
 #include "restore/entry.h"
 #include "restore/inventory.h"
 

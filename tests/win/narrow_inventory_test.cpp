@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fixture_support.h"
+#include "match_one.h"
 #include "restore/entry.h"
 #include "restore/inventory.h"
 #include "restore/inventory_win.h"
