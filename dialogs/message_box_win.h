@@ -1,6 +1,9 @@
 #pragma once
 // The system's message box, with the program's ANSI texts.
+#include <windows.h>
+
 #include <string>
 
-// No owner window; answers the button pressed (IDYES, IDNO, ...).
-int MessageBoxShow(const std::string& text, const std::string& caption, unsigned style);
+// Answers the button pressed (IDYES, IDNO, ...). With an owner, the box keeps that window waiting
+// until it is answered; without one it stands alone.
+int MessageBoxShow(const std::string& text, const std::string& caption, unsigned style, HWND owner = nullptr);

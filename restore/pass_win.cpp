@@ -1,11 +1,15 @@
 #include "restore/pass_win.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "restore/inventory_win.h"
 #include "restore/match_win.h"
 #include "restore/show_state_win.h"
 #include "restore/window_win.h"
+#include "win32/monitor_win.h"
 
 namespace {
 
@@ -25,6 +29,16 @@ void AwaitPlaced(HWND window, const Geometry& geometry) {
     Sleep(kPlacedPollMs);
   }
   AwaitServerAnswer(window, start);
+}
+
+// A hand-edited entry's right or bottom edge can lie beyond the coordinates' range.
+LONG EdgeAfter(int32_t start, int32_t length) {
+  return static_cast<LONG>(std::min<int64_t>(int64_t{start} + length, std::numeric_limits<LONG>::max()));
+}
+
+bool OnAMonitor(const Geometry& geometry) {
+  return RectOnAMonitor(RECT{geometry.left, geometry.top, EdgeAfter(geometry.left, geometry.width),
+                             EdgeAfter(geometry.top, geometry.height)});
 }
 
 }  // namespace
@@ -52,10 +66,13 @@ RestoreReport RestorePass(const std::vector<std::string>& entries) {
   RestoreReport report;
   std::vector<std::pair<uint32_t, Geometry>> placements;
   for (size_t i = 0; i < entries.size(); ++i) {
-    if (handles[i] == 0) {
+    const Geometry geometry = ParseEntry(entries[i]).geometry;
+    // A rectangle on no monitor present (saved on one that has gone) would put the window out of
+    // reach: it stays where it is.
+    if (handles[i] == 0 || !OnAMonitor(geometry)) {
       ReportFailed(report, entries[i]);
     } else {
-      placements.emplace_back(handles[i], ParseEntry(entries[i]).geometry);
+      placements.emplace_back(handles[i], geometry);
       ++report.restored;
     }
   }

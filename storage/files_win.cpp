@@ -21,7 +21,11 @@ bool WriteAll(HANDLE file, const std::string& bytes) {
   while (done < bytes.size()) {
     const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, kWriteChunkBytes));
     DWORD written = 0;
-    if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0) return false;
+    if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr)) return false;
+    if (written == 0) {
+      SetLastError(ERROR_WRITE_FAULT);
+      return false;
+    }
     done += written;
   }
   return true;
@@ -42,11 +46,20 @@ uint32_t TemporaryUniqueNext() {
 }
 
 // A read-only target is the user's wish to keep it, and a folder is no file to replace. Checked
-// here because Wine's replace overwrites a read-only file.
+// here because Wine's replace overwrites a read-only file; refused as the system refuses it.
 bool TargetRefusesReplacing(const std::wstring& target) {
   const DWORD attributes = GetFileAttributesW(target.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES &&
-         (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0;
+  const bool refuses = attributes != INVALID_FILE_ATTRIBUTES &&
+                       (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0;
+  if (refuses) SetLastError(ERROR_ACCESS_DENIED);
+  return refuses;
+}
+
+// A failed step's clean-up must not change the reason the caller reads in GetLastError.
+void DeleteKeepingLastError(const std::wstring& path) {
+  const DWORD reason = GetLastError();
+  DeleteFileW(path.c_str());
+  SetLastError(reason);
 }
 
 // A save cut short between writing its temporary and the replace leaves the temporary behind;
@@ -69,14 +82,17 @@ void TemporariesLeftOverRemove(const std::wstring& folder, const std::wstring& t
 // what is already there, whoever left it.
 HANDLE TemporaryCreate(const std::wstring& folder, const std::wstring& targetName, std::wstring* path) {
   const std::string narrowTarget = NarrowPath(targetName.c_str(), -1);
+  DWORD reason = ERROR_SUCCESS;
   for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
     *path = folder + WidenPath(TemporaryFileName(narrowTarget, TemporaryUniqueNext()));
     const HANDLE file = CreateFileW(path->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE) return file;
+    reason = GetLastError();
     if (GetFileAttributesW(path->c_str()) == INVALID_FILE_ATTRIBUTES) break;  // the folder refuses
   }
   path->clear();
+  SetLastError(reason);
   return INVALID_HANDLE_VALUE;
 }
 
@@ -87,8 +103,11 @@ bool WriteTemporary(const std::wstring& folder, const std::wstring& targetName, 
   if (!file.valid()) return false;
   const bool written = WriteAll(file.get(), bytes) &&
                        (durability == Durability::Cached || FlushFileBuffers(file.get()));
-  if (file.reset() && written) return true;
-  DeleteFileW(path->c_str());
+  const DWORD reason = GetLastError();
+  const bool closed = file.reset();
+  if (closed && written) return true;
+  if (!written) SetLastError(reason);
+  DeleteKeepingLastError(*path);
   return false;
 }
 
@@ -148,6 +167,6 @@ bool FileWriteReplacing(const std::string& path, const std::string& bytes, Durab
   std::wstring temporary;
   if (!WriteTemporary(folder, targetName, bytes, durability, &temporary)) return false;
   if (TargetReplace(temporary, target, durability)) return true;
-  DeleteFileW(temporary.c_str());
+  DeleteKeepingLastError(temporary);
   return false;
 }

@@ -11,7 +11,7 @@ bool FileRead(const std::string& path, std::string* bytes);
 // failed write leaves the previous file as it was and no temporary behind. A target held for a
 // moment by another program is waited for briefly; a read-only target, or a folder in its place,
 // is refused. Temporaries that saves cut short left of the target go first. False when the new
-// content is not in place.
+// content is not in place, with the system's reason in GetLastError.
 // Durable: the data reaches the disk before the replace (the restore list); the small files
 // written on every system command skip that wait.
 enum class Durability { Flushed, Cached };

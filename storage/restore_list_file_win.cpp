@@ -22,13 +22,14 @@ RestoreListRead RestoreListFileLoad() {
   RestoreListRead read;
   if (!FileExists(RestoreListPath())) return read;
   std::string bytes;
-  if (!FileRead(RestoreListPath(), &bytes)) {
-    read.outcome = RestoreListRead::Outcome::Unreadable;
-    read.screenDiffers = true;
+  // A file that cannot be read gives the empty text, as an empty file does.
+  if (FileRead(RestoreListPath(), &bytes)) read.file = ParseRestoreListFile(bytes);
+  if (read.file.screenWidth == 0 && read.file.screenHeight == 0) {
+    read.outcome = RestoreListRead::Outcome::HoldsNoList;
+    read.file = RestoreListFile();
     return read;
   }
   read.outcome = RestoreListRead::Outcome::Read;
-  read.file = ParseRestoreListFile(bytes);
   read.screenDiffers = read.file.screenWidth != VirtualScreenWidth() ||
                        read.file.screenHeight != VirtualScreenHeight();
   return read;

@@ -5,20 +5,21 @@
 
 #include "storage/restore_list.h"
 
-// Writes the entries with the current virtual-screen size. False when they are not fully in place;
-// the previous file is then as it was.
+// Writes the entries with the current virtual-screen size. False when they are not fully in place,
+// with the system's reason in GetLastError; the previous file is then as it was.
 bool RestoreListFileSave(const std::vector<std::string>& entries);
 
 struct RestoreListRead {
   enum class Outcome {
-    Missing,     // no file: nothing to load
-    Unreadable,  // exists but cannot be read now (held by another program)
+    Missing,  // no file: nothing to load
+    // A file whose screen size reads as 0 x 0: empty, filled with something else, a folder, or
+    // held by another program past the wait. No save of the program gives one.
+    HoldsNoList,
     Read,
   };
   Outcome outcome = Outcome::Missing;
   RestoreListFile file;
-  // Saved for another virtual-screen size. A file that cannot be read counts as such too: its
-  // size cannot be compared, so nothing may move without the user's say.
+  // Read, and saved for another virtual-screen size.
   bool screenDiffers = false;
 };
 RestoreListRead RestoreListFileLoad();

@@ -33,3 +33,5 @@ bool CaptionOnAMonitorAt(HWND window, int x, int y) {
   EnumDisplayMonitors(nullptr, nullptr, NoteMonitorHoldingCaption, reinterpret_cast<LPARAM>(&sought));
   return sought.held;
 }
+
+bool RectOnAMonitor(const RECT& rect) { return MonitorFromRect(&rect, MONITOR_DEFAULTTONULL) != nullptr; }

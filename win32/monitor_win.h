@@ -6,3 +6,6 @@
 // can take it: one present monitor holds the bar's whole height along at least part of its width.
 // A window without a caption bar is asked the same of its whole rectangle.
 bool CaptionOnAMonitorAt(HWND window, int x, int y);
+
+// Whether any part of the rectangle (screen coordinates) lies on a present monitor.
+bool RectOnAMonitor(const RECT& rect);

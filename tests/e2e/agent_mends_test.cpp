@@ -1,17 +1,22 @@
-// The real zembrit.exe as the agent: its icon put back after a shell restart without a balloon, and
-// its exit confirmation asked at most once at a time.
+// The real zembrit.exe as the agent: its icon put back after a shell restart without a balloon, its
+// exit confirmation asked at most once at a time, a forced restore that puts no window off every
+// monitor, and a menu asked for during a click that waits for the click's restore.
 #include <windows.h>
 #include <shellapi.h>
 
 #include <gtest/gtest.h>
 
 #include <cwchar>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "fixture_support.h"
+#include "restore/entry.h"
 #include "test_files.h"
 #include "ui/configurator/ids.h"
+#include "ui/tray/tray_win.h"
+#include "win32/wide_win.h"
 #include "zembrit_driver.h"
 
 namespace {
@@ -162,6 +167,91 @@ TEST_F(AgentMends, ASecondExitBringsTheOneBoxForwardAndNoNeverEnds) {
       EXPECT_EQ(z_.WaitExit(kWaitMs), 0u);
     }
   }
+}
+
+// A list saved with a monitor left of this screen, which has gone: a click warns, and the forced
+// restore leaves the window whose place lies on no monitor where it is, counted as not restored. A
+// place that reaches onto the screen, and one on it, are restored.
+TEST_F(AgentMends, AForcedRestorePutsNoWindowWhereNoMonitorShowsIt) {
+  const Geometry away{500, 350, 300, 200};
+  const struct {
+    const wchar_t* exe;
+    Geometry saved;
+    bool placed;
+  } windows[] = {
+      {L"leftfix.exe", {-900, 100, 300, 200}, false},
+      {L"edgefix.exe", {-200, 120, 300, 200}, true},
+      {L"onfix.exe", {90, 70, 400, 280}, true},
+  };
+  std::vector<std::unique_ptr<fixture::Process>> programs;
+  std::vector<std::string> entries;
+  for (const auto& w : windows) {
+    programs.push_back(std::make_unique<fixture::Process>());
+    ASSERT_TRUE(programs.back()->Start(w.exe, {{"normal", fixture::Rect(away), "Alpha"}}));
+    entries.push_back(ComposeEntry("[" + Narrow(w.exe) + "]  Alpha", w.saved));
+  }
+  testfiles::ScreenSize withLeftMonitor = testfiles::ThisScreen();
+  withLeftMonitor.width += 1024;
+  ASSERT_TRUE(testfiles::WriteBytes(zdriver::RestoreListPath(), zdriver::RestoreListBytes(entries, withLeftMonitor)));
+  StartAgent();
+
+  ASSERT_TRUE(z_.Tray(WM_LBUTTONUP));
+  ASSERT_TRUE(z_.Tray(NIN_BALLOONUSERCLICK));
+  for (size_t i = 0; i < programs.size(); ++i) {
+    SCOPED_TRACE(Narrow(windows[i].exe));
+    const HWND window = programs[i]->Window("Alpha");
+    ASSERT_TRUE(fixture::Synchronise(window));
+    EXPECT_EQ(fixture::WindowGeometry(window), windows[i].placed ? windows[i].saved : away);
+  }
+  EXPECT_TRUE(zdriver::WaitForBalloon(L"2 windows restored\r1 window could not be restored:\r- leftfix.exe"))
+      << zdriver::ShownTexts(true);
+  EXPECT_EQ(z_.ExitConfirmed(), 0u);
+}
+
+// The user clicks the icon and at once right-clicks it. The click's restore waits for the maximised
+// window to take its place before maximising it again, and that wait lets the icon's messages in:
+// the menu asked for meanwhile must come once every window is placed, not inside the restore, which
+// it would hold up for as long as it stays open.
+TEST_F(AgentMends, AMenuAskedForDuringAClickComesOnceTheWindowsArePlaced) {
+  const struct {
+    const char* state;
+    const char* title;
+    Geometry saved;
+  } windows[] = {
+      {"max", "Alpha", {60, 60, 320, 200}},  // first in the list's order
+      {"normal", "Beta", {420, 80, 300, 240}},
+      {"normal", "Gamma", {100, 400, 360, 200}},
+  };
+  std::vector<fixture::WindowPlan> plans;
+  std::vector<std::string> entries;
+  for (const auto& w : windows) {
+    plans.push_back({w.state, fixture::Rect(500, 350, 300, 200), w.title});
+    entries.push_back(ComposeEntry(std::string("[menufix.exe]  ") + w.title, w.saved));
+  }
+  fixture::Process programs;
+  ASSERT_TRUE(programs.Start(L"menufix.exe", plans));
+  ASSERT_TRUE(testfiles::WriteBytes(zdriver::RestoreListPath(), zdriver::RestoreListBytes(entries)));
+  StartAgent();
+
+  // As the shell relays the icon's clicks: queued to the program, which meets the second while it
+  // handles the first.
+  for (const UINT click : {WM_LBUTTONUP, WM_RBUTTONUP})
+    ASSERT_TRUE(SendNotifyMessageW(z_.Dialog(), kTrayMessage, icon_.id(), click));
+  const HWND menu = z_.WaitForMenu();
+  ASSERT_NE(menu, nullptr);
+  for (const auto& w : windows) {
+    SCOPED_TRACE(w.title);
+    const HWND window = programs.Window(w.title);
+    ASSERT_TRUE(fixture::Synchronise(window));
+    if (w.state == std::string("max")) {
+      EXPECT_TRUE(IsZoomed(window)) << "maximised again before the menu opened";
+    } else {
+      EXPECT_EQ(fixture::WindowGeometry(window), w.saved) << "placed before the menu opened";
+    }
+  }
+  PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+  ASSERT_TRUE(fixture::WaitUntil([&] { return !IsWindowVisible(menu); }, kWaitMs));
+  EXPECT_EQ(z_.ExitConfirmed(), 0u);
 }
 
 }  // namespace

@@ -377,19 +377,33 @@ TEST_F(Agent, TaskbarCreatedPutsTheIconBackOnlyInAgentMode) {
   ExpectCleanExit(z);
 }
 
-// A list that did not reach the disk must keep looking unsaved.
+// A list that did not reach the disk must keep looking unsaved, and the user is told at once, in the
+// language in force, which file could not be written and why.
 TEST_F(Agent, FailedSaveKeepsTheListMarkedUnsaved) {
   struct Case {
     const char* name;
     bool holdTarget;  // else the list file is read-only
+    bool french;
+    DWORD reason;
+    const wchar_t* caption;
+    const wchar_t* lead;
   };
-  for (const Case& c : {Case{"read-only list file", false}, Case{"file held open without sharing", true}}) {
+  const Case cases[] = {
+      {"read-only list file, in English", false, false, ERROR_ACCESS_DENIED, L"zembrit: list not saved",
+       L"The restore list could not be saved in this file:"},
+      // Wine refuses to replace a file another program holds open as access denied.
+      {"file held open without sharing, in French", true, true, ERROR_ACCESS_DENIED,
+       L"zembrit : liste non sauv\u00e9e",
+       L"La liste de restauration n'a pas pu \u00eatre sauv\u00e9e dans ce fichier :"},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RemoveTree(StorageFolder());
     fixture::Process programs;
     ASSERT_TRUE(programs.Start(Widen(kFixtureExe), {{"normal", fixture::Rect(40, 60, 320, 200), "Alpha"}}));
     Zembrit z;
     ASSERT_TRUE(z.StartSettled());
+    if (c.french) ASSERT_TRUE(z.Command(CMD_FRENCH));
     ASSERT_EQ(SelectFixturePrograms(z), 1);
     ASSERT_TRUE(z.Command(IDC_ADD));
     const HBITMAP light = LightImage(z);
@@ -403,7 +417,15 @@ TEST_F(Agent, FailedSaveKeepsTheListMarkedUnsaved) {
     } else {
       ASSERT_TRUE(SetFileAttributesW(ListPath().c_str(), FILE_ATTRIBUTE_READONLY));
     }
-    ASSERT_TRUE(z.Command(IDC_SAVE));
+    z.PostCommand(IDC_SAVE);
+    const HWND box = z.WaitForBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(zdriver::TextOf(box), c.caption);
+    EXPECT_EQ(zdriver::TextOf(GetDlgItem(box, kMessageBoxText)),
+              std::wstring(c.lead) + L"\r\n" + ListPath() + L"\r\n\r\n" + zdriver::SystemReason(c.reason));
+    EXPECT_EQ(GetWindow(box, GW_OWNER), z.Dialog()) << "the dialog waits for the answer";
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(fixture::WaitUntil([&] { return !IsWindow(box); }, kWaitMs));
     EXPECT_TRUE(IsWindowVisible(z.Control(IDC_UNSAVED)));
     EXPECT_TRUE(IsWindowEnabled(z.Control(IDC_SAVE)));
     EXPECT_EQ(LightImage(z), light);

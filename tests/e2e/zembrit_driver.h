@@ -56,6 +56,15 @@ inline std::vector<HWND> WindowsOfClass(DWORD processId, const std::string& clas
   return found;
 }
 
+// The system's words for an error, as a message of the program shows them: without the line end.
+inline std::wstring SystemReason(DWORD error) {
+  wchar_t text[512] = {};
+  DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+                                text, ARRAYSIZE(text), nullptr);
+  while (length > 0 && std::wstring(L" \r\n").find(text[length - 1]) != std::wstring::npos) --length;
+  return std::wstring(text, length);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The shell's side of the notification area
 

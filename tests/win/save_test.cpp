@@ -139,8 +139,8 @@ TEST_F(SaveTest, HeldTargetIsWaitedForBriefly) {
   EXPECT_EQ(FolderEntries(), std::set<std::string>{"zembrit.cfg"});
 }
 
-// A list held for a moment is read once it is let go; only one held for good is unreadable, and
-// that counts as saved for another screen.
+// A list held for a moment is read once it is let go; one held for good holds no list, as an empty
+// file, and nothing is compared with the screen.
 TEST_F(SaveTest, HeldListIsWaitedForBrieflyByTheLoad) {
   ASSERT_TRUE(testfiles::WriteBytes(Path("zembrit.cfg"), kNew));
   {
@@ -154,8 +154,9 @@ TEST_F(SaveTest, HeldListIsWaitedForBrieflyByTheLoad) {
     testfiles::HeldFile held(Path("zembrit.cfg"), kLongHoldMs);
     ASSERT_TRUE(held.Holding());
     const RestoreListRead read = RestoreListFileLoad();
-    EXPECT_EQ(read.outcome, RestoreListRead::Outcome::Unreadable);
-    EXPECT_TRUE(read.screenDiffers);
+    EXPECT_EQ(read.outcome, RestoreListRead::Outcome::HoldsNoList);
+    EXPECT_FALSE(read.screenDiffers);
+    EXPECT_TRUE(read.file.entries.empty());
   }
 }
 

@@ -137,28 +137,34 @@ TEST_F(StorageTest, FileWriteReplacingOverAFolderOrIntoNoFolderFails) {
   EXPECT_FALSE(FileWriteReplacing(folder() + "\\missing\\zembrit.cfg", "new\r\n"));
 }
 
-// Any difference on either side of the screen, or no size at all, holds the restore back.
+// Any difference on either side of the screen holds the restore back. A file with no screen size at
+// all holds no list: no save of the program writes one.
 TEST_F(StorageTest, RestoreListLoadComparesBothSidesOfTheScreen) {
   const int width = testfiles::ThisScreen().width;
   const int height = testfiles::ThisScreen().height;
   const std::string entry = "[a.exe]  A  300x200 @ 1,2";
+  using Outcome = RestoreListRead::Outcome;
   const struct {
     const char* name;
     int width, height;
+    Outcome outcome;
     bool differs;
   } cases[] = {
-      {"the same", width, height, false},
-      {"one wider", width + 1, height, true},
-      {"one taller", width, height + 1, true},
-      {"no size", 0, 0, true},
+      {"the same", width, height, Outcome::Read, false},
+      {"one wider", width + 1, height, Outcome::Read, true},
+      {"one taller", width, height + 1, Outcome::Read, true},
+      {"no width", 0, height, Outcome::Read, true},
+      {"no size", 0, 0, Outcome::HoldsNoList, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     WriteBytes(RestoreListPath(), ComposeRestoreListFile(c.width, c.height, {entry}));
     const RestoreListRead read = RestoreListFileLoad();
-    EXPECT_EQ(read.outcome, RestoreListRead::Outcome::Read);
+    EXPECT_EQ(read.outcome, c.outcome);
     EXPECT_EQ(read.screenDiffers, c.differs);
-    EXPECT_EQ(read.file.entries, std::vector<std::string>{entry});
+    const std::vector<std::string> entries =
+        c.outcome == Outcome::Read ? std::vector<std::string>{entry} : std::vector<std::string>{};
+    EXPECT_EQ(read.file.entries, entries);
   }
 }
 

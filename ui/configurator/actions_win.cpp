@@ -2,11 +2,13 @@
 
 #include <shellapi.h>
 
+#include <string>
+
 #include "dialogs/controls_win.h"
 #include "dialogs/lists_win.h"
 #include "dialogs/menus_win.h"
+#include "dialogs/message_box_win.h"
 #include "dialogs/tooltip_win.h"
-#include "storage/files_win.h"
 #include "storage/storage_win.h"
 #include "ui/configurator/dialog_place_win.h"
 #include "ui/configurator/editing_win.h"
@@ -15,6 +17,8 @@
 #include "ui/configurator/restore_list_box_win.h"
 #include "ui/texts_win.h"
 #include "win32/holders_win.h"
+#include "win32/system_error_win.h"
+#include "win32/wide_win.h"
 
 namespace {
 
@@ -46,6 +50,16 @@ void RunWithButtonDisabled(HWND dialog, unsigned button, Operation operation) {
 
 void EnableBySelection(HWND dialog, unsigned list, unsigned button) {
   ControlEnable(dialog, button, ListSelectionCount(dialog, list) > 0);
+}
+
+// A save that did not reach the disk says so, where and why: the light and the notice alone are
+// easily missed, and a minimise would then drop the edits for the old list.
+void Save(HWND dialog) {
+  if (RestoreListSave(dialog)) return;
+  const std::string reason = SystemErrorText(GetLastError());
+  const std::wstring path = WidenPath(RestoreListPath());
+  MessageBoxShow(Text("SAVE_ERR_DLG_LBL") + "\r\n" + Narrow(path) + "\r\n\r\n" + reason, Text("SAVE_ERR_DLG_TITLE"),
+                 MB_OK | MB_ICONERROR, dialog);
 }
 
 }  // namespace
@@ -101,7 +115,7 @@ int32_t ConfiguratorOnCommand(HWND dialog, unsigned id) {
       break;
     case IDC_REMOVE: RemoveSelected(dialog); break;
     case IDC_UPDATE: RunWithButtonDisabled(dialog, IDC_UPDATE, UpdateSelected); break;
-    case IDC_SAVE: RestoreListSave(dialog); break;
+    case IDC_SAVE: Save(dialog); break;
     case CMD_ABOUT: ShellExecuteA(nullptr, "open", kAboutAddress, nullptr, nullptr, SW_SHOWNORMAL); break;
     default: break;
   }
@@ -110,9 +124,6 @@ int32_t ConfiguratorOnCommand(HWND dialog, unsigned id) {
 
 void ConfiguratorOnSystemCommand(HWND dialog) { DialogPlaceSave(dialog); }
 
-void ConfiguratorOnReturn(HWND dialog) {
-  DialogPlaceBringInReach(dialog);
-  if (!FileExists(RestoreListPath())) IndicatorsShow(dialog, ListChange::FileMissing);
-}
+void ConfiguratorOnReturn(HWND dialog) { DialogPlaceBringInReach(dialog); }
 
 void ConfiguratorOnDestroy() { g_languageMenu.reset(); }

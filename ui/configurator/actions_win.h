@@ -16,7 +16,6 @@ int32_t ConfiguratorOnCommand(HWND dialog, unsigned id);
 void ConfiguratorSwitchLanguage(HWND dialog, bool french);
 // Every system command, before it is acted on: the dialog's place is remembered.
 void ConfiguratorOnSystemCommand(HWND dialog);
-// The agent is about to show the dialog again: its caption within reach, and a list whose file went
-// while the agent ran shown as not saved.
+// The agent is about to show the dialog again: its caption within reach.
 void ConfiguratorOnReturn(HWND dialog);
 void ConfiguratorOnDestroy();

@@ -11,7 +11,7 @@ enum class ListChange {
   Saved,        // written to the file
   Loaded,       // refilled from the file
   Relabelled,   // the language changed: only the texts follow
-  FileMissing,  // the file was looked for and is not there: list 1008 is on no disk
+  FileMissing,  // the file was looked for and is not there or holds no list: list 1008 is on no disk
 };
 
 // The one refresh of the indicators, after every change of list 1008 and every look at its file:

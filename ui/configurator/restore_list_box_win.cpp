@@ -22,8 +22,10 @@ bool RestoreListSave(HWND dialog) {
 
 bool RestoreListLoad(HWND dialog) {
   const RestoreListRead read = RestoreListFileLoad();
-  if (read.outcome == RestoreListRead::Outcome::Missing) IndicatorsShow(dialog, ListChange::FileMissing);
-  if (read.outcome != RestoreListRead::Outcome::Read) return read.screenDiffers;
+  if (read.outcome != RestoreListRead::Outcome::Read) {
+    IndicatorsShow(dialog, ListChange::FileMissing);
+    return false;
+  }
   {
     const ListRedrawPaused paused(dialog, IDC_RESTORE_LIST);
     ListReset(dialog, IDC_RESTORE_LIST);

@@ -8,11 +8,13 @@
 // Every item of list 1008, in the list's order: what Save writes and the restore pass visits.
 std::vector<std::string> RestoreListEntries(HWND dialog);
 
-// Saves list 1008. False when the file is not fully written: the indicators then keep showing
-// unsaved changes, or the user would trust a list that is not on the disk.
+// Saves list 1008. False when the file is not fully written, with the system's reason in
+// GetLastError: the indicators then keep showing unsaved changes, or the user would trust a list
+// that is not on the disk.
 bool RestoreListSave(HWND dialog);
 
-// Refills list 1008 from the file. True when it was saved for another virtual-screen size, or
-// exists but cannot be read now: that leaves the list as it is, since emptying it would invite
-// saving an empty list over the user's file. No file leaves the list too, shown as not saved.
+// Refills list 1008 from the file. True when it was saved for another virtual-screen size. No file,
+// or one that holds no list (an empty file, one another program filled with something else or
+// holds, a folder in its place), leaves the list as it is, shown as not saved: emptying it would
+// lose the entries without a word and invite saving an empty list.
 bool RestoreListLoad(HWND dialog);

@@ -37,10 +37,13 @@ constexpr UINT kBalloonTimeoutMs = 10000;
 constexpr char kIconName[] = "zembrit";
 
 MenuHolder g_trayMenu;
-// The last screen check: the saved list is for another virtual-screen size (or unreadable).
+// The last screen check: the saved list is for another virtual-screen size.
 bool g_screenDiffers = false;
 // True from the moment the agent takes over until the configurator comes back.
 bool g_agentMode = false;
+// True while a click restores: the pass's waits on other programs' windows let the icon's messages
+// in, and a menu opened there would hold the pass up for as long as it stays open.
+bool g_restoring = false;
 
 // The flag's one writer: every load of the list is also the screen check.
 void ReloadList(HWND dialog) { g_screenDiffers = RestoreListLoad(dialog); }
@@ -82,6 +85,15 @@ void ShowBalloon(HWND dialog, const std::string& text, DWORD flags) {
   NOTIFYICONDATAA icon = BalloonRecord(dialog, text, flags);
   Shell_NotifyIconA(NIM_MODIFY, &icon);
 }
+
+// From the reload that starts a click to its balloon.
+class Restoring {
+ public:
+  Restoring() { g_restoring = true; }
+  ~Restoring() { g_restoring = false; }
+  Restoring(const Restoring&) = delete;
+  Restoring& operator=(const Restoring&) = delete;
+};
 
 void ReportBalloon(HWND dialog) {
   const RestoreReport report = RestorePass(RestoreListEntries(dialog));
@@ -170,16 +182,26 @@ int32_t TrayOnSystemCommand(HWND dialog, WPARAM command) {
 }
 
 void TrayOnIconMessage(HWND dialog, UINT event) {
+  if (g_restoring) {
+    // Comes once the click's restore is done, from the message loop, which a pass never enters.
+    PostMessageA(dialog, kTrayMessage, IconRecord(dialog).uID, event);
+    return;
+  }
   switch (event) {
     case WM_RBUTTONUP:
       MenuShowAtCursor(dialog, g_trayMenu.get(), TPM_RIGHTBUTTON | TPM_RIGHTALIGN | TPM_BOTTOMALIGN);
       break;
-    case WM_LBUTTONUP:
+    case WM_LBUTTONUP: {
+      const Restoring restoring;
       LeftClick(dialog);
       break;
+    }
     case NIN_BALLOONUSERCLICK:
       // The user saw the screen warning and asks for the restore all the same.
-      if (g_screenDiffers) ReportBalloon(dialog);
+      if (g_screenDiffers) {
+        const Restoring restoring;
+        ReportBalloon(dialog);
+      }
       break;
     default:
       break;
@@ -187,6 +209,9 @@ void TrayOnIconMessage(HWND dialog, UINT event) {
 }
 
 int32_t TrayShowConfigurator(HWND dialog) {
+  // The agent has no edits of its own: the dialog shows the file as it is now, which the user may
+  // have changed in an editor since the last click.
+  if (g_agentMode) ReloadList(dialog);
   g_agentMode = false;
   RemoveIcon(dialog);
   ListUnselect(dialog, IDC_FULL_LIST, 0);
