@@ -531,10 +531,9 @@ TEST_F(Editing, UpdateAfterReloadPrefersTheWindowOfExactlyTheLabel) {
 
 }  // namespace
 
-// A list file held open by another program can neither be read nor checked against the screen:
-// the list stays as it was and the load reports a difference, so a click cannot move windows to
-// positions saved for another screen.
-TEST_F(Editing, LoadOfALockedFileKeepsTheListAndCountsAsAnotherScreen) {
+// A list file held open by another program past the wait holds no list for the program, as a file
+// that is gone: the list stays as it was, shown as not saved, and no screen difference is made up.
+TEST_F(Editing, LoadOfALockedFileKeepsTheListAsNotSaved) {
   WriteRestoreList({"[a.exe]  A  300x200 @ 5,5", "[b.exe]  B  300x200 @ 9,9"});
   Build();
   ASSERT_FALSE(RestoreListLoad(dialog()));
@@ -544,11 +543,13 @@ TEST_F(Editing, LoadOfALockedFileKeepsTheListAndCountsAsAnotherScreen) {
   HANDLE lock = CreateFileW(WidenPath(RestoreListPath()).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(lock, INVALID_HANDLE_VALUE);
-  EXPECT_TRUE(RestoreListLoad(dialog()));
+  EXPECT_FALSE(RestoreListLoad(dialog()));
   EXPECT_EQ(Items(IDC_RESTORE_LIST),
             (std::vector<std::string>{"[a.exe]  A  300x200 @ 5,5", "[b.exe]  B  300x200 @ 9,9"}));
+  EXPECT_TRUE(Enabled(IDC_SAVE));
   CloseHandle(lock);
 
   EXPECT_FALSE(RestoreListLoad(dialog()));
   EXPECT_EQ(Items(IDC_RESTORE_LIST), (std::vector<std::string>{"[c.exe]  C  300x200 @ 1,1"}));
+  EXPECT_FALSE(Enabled(IDC_SAVE));
 }
