@@ -180,12 +180,12 @@ TEST_F(ListFile, DISABLED_SaveThatFillsTheDiskMidwaySaysSoAndKeepsTheOldList) {
 
   z.PostCommand(IDC_SAVE);
   const HWND box = z.WaitForBox();
+  EXPECT_EQ(testfiles::ReadBytes(path), old) << "the old list, whole";
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(zdriver::TextOf(box), L"zembrit: list not saved");
   EXPECT_EQ(zdriver::TextOf(GetDlgItem(box, kMessageBoxText)),
             L"The restore list could not be saved in this file:\r\n" + path + L"\r\n\r\n" +
                 zdriver::SystemReason(ERROR_DISK_FULL));
-  EXPECT_EQ(testfiles::ReadBytes(path), old) << "the old list, whole";
   WIN32_FIND_DATAW found;
   std::set<std::wstring> names;
   const HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
