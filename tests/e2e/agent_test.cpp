@@ -439,6 +439,7 @@ TEST_F(Agent, FailedSaveKeepsTheListMarkedUnsaved) {
     EXPECT_FALSE(IsWindowEnabled(z.Control(IDC_SAVE)));
     const std::string alpha = Entry("Alpha", fixture::WindowGeometry(programs.Window("Alpha")));
     EXPECT_EQ(ReadBytes(ListPath()), RestoreListBytes({alpha}));
+    ASSERT_TRUE(z.Command(CMD_ENGLISH));  // the exit confirmation is looked for by its English caption
     ExpectCleanExit(z);
   }
 }
