@@ -42,6 +42,7 @@ TEST(Inventory, ListsEachWindowWithItsCleanedTitleAndLabel) {
     std::string title;
     std::string line;   // after "handle,"
     std::string label;
+    bool listed = true;
   } cases[] = {
       {"Untitled - Notepad", "[editor.exe]  Untitled ", "[editor.exe]  Untitled"},
       {"Report, week 3 - Editor", "[editor.exe]  Report, week 3 ", "[editor.exe]  Report"},
@@ -51,6 +52,8 @@ TEST(Inventory, ListsEachWindowWithItsCleanedTitleAndLabel) {
       {"   ", "[editor.exe]  ", "[editor.exe]"},
       {"Tab\there", "[editor.exe]  Tab here", "[editor.exe]  Tab here"},
       {"  Padded  ", "[editor.exe]  Padded", "[editor.exe]  Padded"},
+      // A window without a title offers a user nothing to pick and a click nothing to match.
+      {"", "[editor.exe]  ", "[editor.exe]", false},
   };
   std::vector<fixture::WindowPlan> plans;
   int y = 10;
@@ -66,11 +69,16 @@ TEST(Inventory, ListsEachWindowWithItsCleanedTitleAndLabel) {
     ASSERT_NE(window, nullptr);
     const std::string expected = LineFor(window, c.line);
     auto it = std::find(lines.begin(), lines.end(), expected);
+    if (!c.listed) {
+      EXPECT_TRUE(it == lines.end()) << "listed as " << expected;
+      continue;
+    }
     ASSERT_NE(it, lines.end()) << "inventory: " << inventory;
     EXPECT_EQ(ProgramLabel(*it), c.label);
     EXPECT_EQ(LineHandle(*it), HandleNumber(window));
   }
-  EXPECT_EQ(LinesOf(inventory, "editor.exe").size(), std::size(cases));
+  const auto listed = std::count_if(std::begin(cases), std::end(cases), [](const Case& c) { return c.listed; });
+  EXPECT_EQ(LinesOf(inventory, "editor.exe").size(), static_cast<size_t>(listed));
 }
 
 TEST(Inventory, AcceptsOnlyExecutablesWhoseLowerCaseNameHoldsDotExe) {
