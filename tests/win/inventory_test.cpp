@@ -136,10 +136,11 @@ TEST(Inventory, KeepsEnumWindowsOrderForWindowsOfOneProgram) {
     EXPECT_EQ(lines[i], LineFor(order[i], "[editor.exe]  " + fixture::WindowTitle(order[i])));
 }
 
-// Each hung window costs the scan at most one title request's time limit, and is left out.
-TEST(Inventory, HungWindowsAreLeftOutAndCostOneTitleRequestEach) {
-  constexpr DWORD kHangMs = 8000;
-  constexpr DWORD kSlackMs = 1000;  // generous for a loaded machine, far below a wait on a hung thread
+// A hung window is given up on, not waited for, and left out; what each costs in time is the
+// bench's to measure.
+TEST(Inventory, HungWindowsAreLeftOutAndNotWaitedFor) {
+  constexpr DWORD kHangMs = 8000;  // far longer than the inventory takes on a loaded machine
+  constexpr UINT kAnswerProbeMs = 50;
   for (int hungCount : {1, 3}) {
     SCOPED_TRACE(hungCount);
     std::vector<std::unique_ptr<fixture::Process>> frozen;
@@ -150,11 +151,14 @@ TEST(Inventory, HungWindowsAreLeftOutAndCostOneTitleRequestEach) {
     }
     fixture::Process alive;
     ASSERT_TRUE(alive.Start(L"alive.exe", {{"normal", Rect(60, 70, 310, 210), "Alive"}}));
-    for (auto& process : frozen) ASSERT_TRUE(process->HangAndWait(process->Window("Frozen"), kHangMs));
+    std::vector<HWND> hung;
+    for (auto& process : frozen) {
+      hung.push_back(process->Window("Frozen"));
+      ASSERT_TRUE(process->HangAndWait(hung.back(), kHangMs));
+    }
 
-    const DWORD start = GetTickCount();
     const std::string inventory = BuildInventory();
-    EXPECT_LT(GetTickCount() - start, hungCount * kTitleTimeoutMs + kSlackMs);
+    for (HWND window : hung) EXPECT_FALSE(fixture::Synchronise(window, kAnswerProbeMs)) << "waited for a hung window";
     EXPECT_EQ(inventory.find("[frozen"), std::string::npos) << inventory;
     EXPECT_EQ(LinesOf(inventory, "alive.exe"),
               std::vector<std::string>{LineFor(alive.Window("Alive"), "[alive.exe]  Alive")})
