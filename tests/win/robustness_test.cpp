@@ -206,7 +206,7 @@ TEST_F(ClosedWindow, AddAndUpdateOfAProgramThatHasEndedChangeNothing) {
   Scan(dialog());
   SelectAll(IDC_FULL_LIST);
   ListAdd(dialog(), IDC_RESTORE_LIST, "[gone.exe]  Gone  300x200 @ 5,5");
-  ListSetData(dialog(), IDC_RESTORE_LIST, 1, HandleNumber(gone.Window("Gone")));
+  ListSetData(dialog(), IDC_RESTORE_LIST, 1, WindowId(gone.Window("Gone")));
   gone.Kill();
 
   AddSelected(dialog());
