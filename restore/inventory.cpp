@@ -8,6 +8,9 @@ bool IsControl(char c) {
   return static_cast<unsigned char>(c) < 32;
 }
 
+// A comma would cut the program label inside the name; a control character would split the line.
+char InTag(char c) { return c == ',' || IsControl(c) ? '_' : c; }
+
 }  // namespace
 
 std::string CleanTitle(std::string_view rawBuffer, LeadByteTest isLeadByte) {
@@ -32,18 +35,23 @@ bool IsProgramName(std::string_view lowerExeName) {
 
 std::string ProgramTag(std::string_view lowerExeName) {
   std::string tag = "[";
-  for (char c : lowerExeName) tag += (c == ',' || IsControl(c)) ? '_' : c;
+  for (char c : lowerExeName) tag += InTag(c);
   tag += ']';
   return tag;
 }
 
+void AppendInventoryLine(std::string& text, const ListedWindow& window) {
+  text += DecimalText(static_cast<uint32_t>(window.window));
+  text += ",[";
+  for (char c : window.program) text += InTag(c);
+  text += "]  ";
+  for (char c : window.title) text += IsControl(c) ? ' ' : c;
+  text += '\t';
+}
+
 std::string InventoryLine(const ListedWindow& window) {
-  std::string line = DecimalText(static_cast<uint32_t>(window.window));
-  line += ',';
-  line += ProgramTag(window.program);
-  line += "  ";
-  for (char c : window.title) line += IsControl(c) ? ' ' : c;
-  line += '\t';
+  std::string line;
+  AppendInventoryLine(line, window);
   return line;
 }
 

@@ -44,6 +44,8 @@ using Inventory = std::vector<ListedWindow>;
 // The window as the entry rules search it: the handle's low 32 bits in decimal, ",", the program's
 // tag, two blanks, the title (a control character written as a blank), and a TAB that ends it.
 std::string InventoryLine(const ListedWindow& window);
+// The same, added to the end of a text.
+void AppendInventoryLine(std::string& text, const ListedWindow& window);
 
 // What names the window in the full list and heads its entries: the text of its line after the
 // first comma up to the next comma or the end, leading blanks skipped and trailing blanks removed;

@@ -6,13 +6,23 @@
 
 #include "restore/inventory.h"
 
+namespace {
+
+// What a line holds beside the program and the title: at most ten digits, ",[", "]  " and the TAB.
+constexpr size_t kLineFrame = 10 + 2 + 3 + 1;
+
+}  // namespace
+
 SearchedLines::SearchedLines(const Inventory& inventory) {
+  size_t size = 0;
+  for (const ListedWindow& window : inventory) size += window.program.size() + window.title.size() + kLineFrame;
+  text.reserve(size);
   starts.reserve(inventory.size());
   windows.reserve(inventory.size());
   main.reserve(inventory.size());
   for (const ListedWindow& window : inventory) {
     starts.push_back(text.size());
-    text += InventoryLine(window);
+    AppendInventoryLine(text, window);
     windows.push_back(window.window);
     main.push_back(window.main);
   }
