@@ -61,6 +61,8 @@ BOOL CALLBACK FloorInventoryWindow(HWND window, LPARAM param) {
     CloseHandle(process);
     CharLowerBuffA(name, length);
   }
+  // Whether it is a palette or side window.
+  if (GetWindow(window, GW_OWNER) == nullptr) GetWindowLongPtrW(window, GWL_EXSTYLE);
   ++state->count;
   return TRUE;
 }

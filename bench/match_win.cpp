@@ -1,5 +1,5 @@
-// Matching entries through the inventory index against the plain search of the whole inventory
-// text, in-process on made-up inventory text.
+// Matching entries through the inventory index against the plain search of the inventory's lines,
+// in-process on a made-up inventory.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -21,14 +21,14 @@ constexpr int kEntryTitles = 14;     // "Document 13" no longer exists: the prog
 
 // Programs with several windows each, spread over the whole text as the windows' stacking order
 // spreads them, titles that begin with one another ("Document 1", "Document 10").
-std::string MadeUpInventory() {
-  std::string text;
+Inventory MadeUpInventory() {
+  Inventory windows;
   for (int i = 0; i < kLines; ++i) {
-    const std::string exe = "program" + std::to_string(i % kPrograms) + ".exe";
-    const std::string title = "Document " + std::to_string(i / kPrograms);
-    text += InventoryLine(static_cast<uint32_t>(0x10000 + 4 * i), exe, title);
+    windows.push_back(ListedWindow{static_cast<uintptr_t>(0x10000 + 4 * i),
+                                   "program" + std::to_string(i % kPrograms) + ".exe",
+                                   "Document " + std::to_string(i / kPrograms)});
   }
-  return text;
+  return windows;
 }
 
 // Mostly windows that run, some whose title changed, some of programs that do not run (the plain
@@ -45,9 +45,9 @@ std::vector<std::string> Labels() {
 
 void MatchBench() {
   const int runs = Runs(kUsualRuns);
-  const std::string inventory = MadeUpInventory();
+  const Inventory inventory = MadeUpInventory();
   const std::vector<std::string> labels = Labels();
-  std::vector<uint32_t> indexed(labels.size()), plain(labels.size());
+  std::vector<uintptr_t> indexed(labels.size()), plain(labels.size());
   // Microseconds per entry; the index is built anew in every run and its cost shared by the entries.
   auto byIndex = [&] {
     const double t = NowMs();

@@ -4,9 +4,6 @@
 
 #include <memory>
 
-// The face of the dialog's own font and of the fonts the program makes.
-constexpr char kDialogFontFace[] = "MS Sans Serif";
-
 // A font is shared by its maker and the controls that show it, and goes with the last of them.
 struct Font;
 using FontShare = std::shared_ptr<Font>;

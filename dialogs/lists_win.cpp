@@ -77,11 +77,11 @@ void ListSetText(HWND dialog, unsigned id, int n, const std::string& text) {
   ListSend(dialog, id, LB_INSERTSTRING, Index(n), reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
-uint32_t ListGetData(HWND dialog, unsigned id, int n) {
-  return static_cast<uint32_t>(ListSend(dialog, id, LB_GETITEMDATA, Index(n), 0));
+uintptr_t ListGetData(HWND dialog, unsigned id, int n) {
+  return static_cast<uintptr_t>(ListSend(dialog, id, LB_GETITEMDATA, Index(n), 0));
 }
 
-void ListSetData(HWND dialog, unsigned id, int n, uint32_t value) {
+void ListSetData(HWND dialog, unsigned id, int n, uintptr_t value) {
   ListSend(dialog, id, LB_SETITEMDATA, Index(n), static_cast<LPARAM>(value));
 }
 

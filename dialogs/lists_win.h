@@ -28,8 +28,8 @@ int ListFind(HWND dialog, unsigned id, const std::string& text, int after = 0);
 void ListDelete(HWND dialog, unsigned id, int n);
 std::string ListGetText(HWND dialog, unsigned id, int n);
 void ListSetText(HWND dialog, unsigned id, int n, const std::string& text);
-uint32_t ListGetData(HWND dialog, unsigned id, int n);
-void ListSetData(HWND dialog, unsigned id, int n, uint32_t value);
+uintptr_t ListGetData(HWND dialog, unsigned id, int n);
+void ListSetData(HWND dialog, unsigned id, int n, uintptr_t value);
 int ListSelectionCount(HWND dialog, unsigned id);
 // The selected items' numbers, in the list's order.
 std::vector<int> ListSelectedItems(HWND dialog, unsigned id);

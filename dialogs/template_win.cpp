@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "dialogs/fonts_win.h"
 #include "win32/wide_win.h"
 
 namespace {

@@ -14,11 +14,6 @@
 
 namespace {
 
-struct Line {
-  uint32_t handle;
-  std::string text;  // without its TAB
-};
-
 Geometry ConsumeGeometry(FuzzedDataProvider& input) {
   Geometry geometry;
   geometry.left = input.ConsumeIntegral<int32_t>();
@@ -55,16 +50,12 @@ void CheckComposedEntry(const std::string& label, const Geometry& geometry) {
   FUZZ_CHECK(EntryLabelPart(entry) == label);
 }
 
-// The rounds over the lines themselves: a free line with the label as its own, else a free line
-// holding the label, else one holding its "[name]", a main window's line before a secondary one's;
-// each line goes to one label at most.
-std::vector<uint32_t> ExpectedMatches(const std::vector<std::string>& labels, const std::vector<Line>& lines,
-                                      const std::vector<uint32_t>& secondary) {
-  std::vector<uint32_t> handles(labels.size(), 0);
-  std::vector<bool> done(labels.size()), taken(lines.size());
-  auto isSecondary = [&](const Line& line) {
-    return std::find(secondary.begin(), secondary.end(), line.handle) != secondary.end();
-  };
+// The rounds over the windows' lines themselves: a free window with the label as its own, else a
+// free window whose line holds the label, else one whose line holds its "[name]", a main window
+// before a secondary one; each window goes to one label at most.
+std::vector<uintptr_t> ExpectedMatches(const std::vector<std::string>& labels, const Inventory& windows) {
+  std::vector<uintptr_t> handles(labels.size(), 0);
+  std::vector<bool> done(labels.size()), taken(windows.size());
   for (int round = 0; round < 3; ++round) {
     for (size_t i = 0; i < labels.size(); ++i) {
       const std::string& label = labels[i];
@@ -73,12 +64,14 @@ std::vector<uint32_t> ExpectedMatches(const std::vector<std::string>& labels, co
       const std::string search = round == 2 ? label.substr(0, bracket + 1) : label;
       // The last round looks twice: main windows only, then any.
       for (int look = round == 2 ? 0 : 1; look < 2 && !done[i]; ++look) {
-        for (size_t k = 0; k < lines.size() && !done[i]; ++k) {
-          if (taken[k] || (look == 0 && isSecondary(lines[k]))) continue;
-          if (round == 0 ? ProgramLabel(lines[k].text) != label : lines[k].text.find(search) == std::string::npos)
+        for (size_t k = 0; k < windows.size() && !done[i]; ++k) {
+          if (taken[k] || (look == 0 && !windows[k].main)) continue;
+          const std::string line = InventoryLine(windows[k]);
+          if (round == 0 ? ProgramLabel(windows[k]) != label
+                         : line.substr(0, line.size() - 1).find(search) == std::string::npos)
             continue;
           taken[k] = done[i] = true;
-          handles[i] = lines[k].handle;
+          handles[i] = windows[k].window;
         }
       }
     }
@@ -86,10 +79,9 @@ std::vector<uint32_t> ExpectedMatches(const std::vector<std::string>& labels, co
   return handles;
 }
 
-std::string ConsumeLabel(FuzzedDataProvider& input, const std::vector<Line>& lines) {
-  if (lines.empty() || !input.ConsumeBool()) return input.ConsumeRandomLengthString(64);
-  const Line& chosen = lines[input.ConsumeIntegralInRange<size_t>(0, lines.size() - 1)];
-  std::string label = ProgramLabel(chosen.text);
+std::string ConsumeLabel(FuzzedDataProvider& input, const Inventory& windows) {
+  if (windows.empty() || !input.ConsumeBool()) return input.ConsumeRandomLengthString(64);
+  std::string label = ProgramLabel(windows[input.ConsumeIntegralInRange<size_t>(0, windows.size() - 1)]);
   // A title that changed since the entry was saved: cut short, perhaps with other text after it.
   if (input.ConsumeBool())
     label = label.substr(0, input.ConsumeIntegralInRange<size_t>(0, label.size())) + input.ConsumeRandomLengthString(8);
@@ -97,34 +89,28 @@ std::string ConsumeLabel(FuzzedDataProvider& input, const std::vector<Line>& lin
 }
 
 void CheckMatch(FuzzedDataProvider& input) {
-  std::vector<Line> lines;
-  std::string inventory;
-  std::vector<uint32_t> secondary;
-  const int count = input.ConsumeIntegralInRange(0, 8);
-  for (int i = 0; i < count; ++i) {
-    const uint32_t handle = input.ConsumeIntegral<uint32_t>();
-    const std::string exe = input.ConsumeRandomLengthString(24);
-    const std::string title = CleanTitle(input.ConsumeRandomLengthString(kTitleBufferChars));
-    const std::string line = InventoryLine(handle, exe, title);
-    inventory += line;
-    lines.push_back({handle, line.substr(0, line.size() - 1)});
+  Inventory windows(input.ConsumeIntegralInRange(0, 8));
+  for (ListedWindow& window : windows) {
+    window.window = input.ConsumeIntegral<uintptr_t>();
+    window.program = input.ConsumeRandomLengthString(24);
+    window.title = CleanTitle(input.ConsumeRandomLengthString(kTitleBufferChars));
     // An owned window or a tool window.
-    if (input.ConsumeBool()) secondary.push_back(handle);
+    window.main = input.ConsumeBool();
   }
   std::vector<std::string> labels(input.ConsumeIntegralInRange(1, 6));
-  for (std::string& label : labels) label = ConsumeLabel(input, lines);
+  for (std::string& label : labels) label = ConsumeLabel(input, windows);
 
-  const std::vector<uint32_t> handles = MatchEntries(labels, inventory, secondary);
+  const std::vector<uintptr_t> handles = MatchEntries(labels, windows);
   // The pass matches through the index: it must answer exactly as the plain search does.
-  FUZZ_CHECK(InventoryIndex(inventory, secondary).MatchEntries(labels) == handles);
+  FUZZ_CHECK(InventoryIndex(windows).MatchEntries(labels) == handles);
   bool tabs = false;
   for (const std::string& label : labels) tabs = tabs || label.find('\t') != std::string::npos;
   if (!tabs) {
-    FUZZ_CHECK(handles == ExpectedMatches(labels, lines, secondary));
+    FUZZ_CHECK(handles == ExpectedMatches(labels, windows));
   } else {
-    for (uint32_t handle : handles) {
+    for (uintptr_t handle : handles) {
       bool known = handle == 0;
-      for (const Line& line : lines) known = known || line.handle == handle;
+      for (const ListedWindow& window : windows) known = known || window.window == handle;
       FUZZ_CHECK(known);
     }
   }
@@ -147,8 +133,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   CheckMatch(input);
-  // Also against text that is no inventory at all: the index must not rely on the lines' form.
-  const std::vector<std::string> labels{label, label.substr(0, label.size() / 2), label};
-  FUZZ_CHECK(InventoryIndex(std::string(bytes)).MatchEntries(labels) == MatchEntries(labels, bytes));
   return 0;
 }

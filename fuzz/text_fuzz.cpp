@@ -45,12 +45,14 @@ void CheckTitle(std::string_view raw) {
   FUZZ_CHECK(CleanTitle(title) == TrimRightBlanks(title));
 }
 
-void CheckLine(uint32_t handle, const std::string& exe, const std::string& title) {
-  const std::string line = InventoryLine(handle, exe, title);
+void CheckLine(uintptr_t handle, const std::string& exe, const std::string& title) {
+  const ListedWindow window{handle, exe, title};
+  const std::string line = InventoryLine(window);
   FUZZ_CHECK(line.find('\t') == line.size() - 1);
-  FUZZ_CHECK(LineHandle(line) == handle);
+  FUZZ_CHECK(line.substr(0, line.find(',')) == DecimalText(static_cast<uint32_t>(handle)));
 
-  const std::string label = ProgramLabel(line.substr(0, line.size() - 1));
+  const std::string label = ProgramLabel(window);
+  FUZZ_CHECK(label == ProgramLabelIn(std::string_view(line).substr(0, line.size() - 1)));
   FUZZ_CHECK(label.find_first_of("\t\r\n") == std::string::npos);
   // The whole executable name survives in the label, commas and control characters as "_".
   FUZZ_CHECK(label.size() >= exe.size() + 2);
@@ -62,11 +64,9 @@ void CheckLine(uint32_t handle, const std::string& exe, const std::string& title
 }
 
 void CheckAnyLine(std::string_view line) {
-  const std::string label = ProgramLabel(line);
+  const std::string_view label = ProgramLabelIn(line);
   FUZZ_CHECK(label.find(',') == std::string::npos);
   FUZZ_CHECK(label.empty() || (label.front() != ' ' && label.back() != ' '));
-  const uint32_t handle = LineHandle(line);
-  if (handle != 0) FUZZ_CHECK(line.substr(0, line.find(',')) == DecimalText(handle) || line[0] == '0');
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider input(data, size);
   const int32_t count = input.ConsumeIntegral<int32_t>();
   CheckLookup(input.ConsumeRandomLengthString(32), count);
-  const uint32_t handle = input.ConsumeIntegral<uint32_t>();
+  const uintptr_t handle = input.ConsumeIntegral<uintptr_t>();
   const std::string exe = input.ConsumeRandomLengthString(64);
   CheckLine(handle, exe, input.ConsumeRandomLengthString(kTitleBufferChars));
   FUZZ_CHECK(IsProgramName(exe) == (exe.find(".exe") != std::string::npos));

@@ -80,10 +80,16 @@ std::string EntryLabelPart(std::string_view entry) {
 
 std::string_view LabelProgramTag(std::string_view label) { return label.substr(0, label.find(']') + 1); }
 
-std::optional<std::vector<std::string>> ProgramTagsOf(const std::vector<std::string>& entries) {
+std::vector<ParsedEntry> ParseEntries(const std::vector<std::string>& entries) {
+  std::vector<ParsedEntry> parsed;
+  parsed.reserve(entries.size());
+  for (const std::string& entry : entries) parsed.push_back(ParseEntry(entry));
+  return parsed;
+}
+
+std::optional<std::vector<std::string>> ProgramTagsOf(const std::vector<ParsedEntry>& entries) {
   std::vector<std::string> tags;
-  for (const std::string& entry : entries) {
-    const ParsedEntry parsed = ParseEntry(entry);
+  for (const ParsedEntry& parsed : entries) {
     // An entry that cannot be placed is matched against nothing.
     if (!EntryIsPlaceable(parsed)) continue;
     const std::string& label = parsed.label;

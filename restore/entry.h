@@ -37,7 +37,10 @@ std::string_view LabelProgramTag(std::string_view label);
 // that spells out the bracketed name itself.) No value, meaning every program, when a placeable
 // entry's label does not start with its program: only a hand-edited list has one, and its label
 // may be found anywhere in a line.
-std::optional<std::vector<std::string>> ProgramTagsOf(const std::vector<std::string>& entries);
+std::optional<std::vector<std::string>> ProgramTagsOf(const std::vector<ParsedEntry>& entries);
+
+// Each entry parsed, in order: what one operation over a list reads of it.
+std::vector<ParsedEntry> ParseEntries(const std::vector<std::string>& entries);
 
 // True when a program's tag starts with one of the tags.
 bool ProgramWanted(std::string_view programTag, const std::vector<std::string>& tags);

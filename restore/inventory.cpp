@@ -8,6 +8,9 @@ bool IsControl(char c) {
   return static_cast<unsigned char>(c) < 32;
 }
 
+// A comma would cut the program label inside the name; a control character would split the line.
+char InTag(char c) { return c == ',' || IsControl(c) ? '_' : c; }
+
 }  // namespace
 
 std::string CleanTitle(std::string_view rawBuffer, LeadByteTest isLeadByte) {
@@ -32,22 +35,30 @@ bool IsProgramName(std::string_view lowerExeName) {
 
 std::string ProgramTag(std::string_view lowerExeName) {
   std::string tag = "[";
-  for (char c : lowerExeName) tag += (c == ',' || IsControl(c)) ? '_' : c;
+  for (char c : lowerExeName) tag += InTag(c);
   tag += ']';
   return tag;
 }
 
-std::string InventoryLine(uint32_t handle, std::string_view lowerExeName, std::string_view cleanedTitle) {
-  std::string line = DecimalText(handle);
-  line += ',';
-  line += ProgramTag(lowerExeName);
-  line += "  ";
-  for (char c : cleanedTitle) line += IsControl(c) ? ' ' : c;
-  line += '\t';
+void AppendInventoryLine(std::string& text, const ListedWindow& window) {
+  text += DecimalText(static_cast<uint32_t>(window.window));
+  text += ",[";
+  for (char c : window.program) text += InTag(c);
+  text += "]  ";
+  for (char c : window.title) text += IsControl(c) ? ' ' : c;
+  text += '\t';
+}
+
+std::string InventoryLine(const ListedWindow& window) {
+  std::string line;
+  AppendInventoryLine(line, window);
   return line;
 }
 
-std::string ProgramLabel(std::string_view line) { return std::string(ProgramLabelIn(line)); }
+std::string ProgramLabel(const ListedWindow& window) {
+  const std::string line = InventoryLine(window);
+  return std::string(ProgramLabelIn(std::string_view(line).substr(0, line.size() - 1)));
+}
 
 std::string_view ProgramLabelIn(std::string_view line) {
   size_t comma = line.find(',');
@@ -57,26 +68,12 @@ std::string_view ProgramLabelIn(std::string_view line) {
   return TrimRightBlanks(rest);
 }
 
-uint32_t LineHandle(std::string_view line) {
-  std::string_view digits = line.substr(0, line.find(','));
-  if (digits.empty() || digits.size() > 10) return 0;
-  uint64_t value = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return 0;
-    value = value * 10 + static_cast<uint64_t>(c - '0');
-  }
-  return value > UINT32_MAX ? 0 : static_cast<uint32_t>(value);
-}
-
-std::vector<OfferedWindow> OfferedWindows(std::string_view inventory) {
+std::vector<OfferedWindow> OfferedWindows(const Inventory& inventory) {
   std::vector<OfferedWindow> offered;
-  while (!inventory.empty()) {
-    const size_t tab = inventory.find('\t');
-    const std::string_view line = inventory.substr(0, tab);
-    inventory.remove_prefix(tab == std::string_view::npos ? inventory.size() : tab + 1);
+  for (const ListedWindow& window : inventory) {
     // Nor those of another copy: the name is matched anywhere in the line, as the guard does.
-    if (line.empty() || line.find(kProgramFileName) != std::string_view::npos) continue;
-    offered.push_back(OfferedWindow{ProgramLabel(line), LineHandle(line)});
+    if (InventoryLine(window).find(kProgramFileName) != std::string::npos) continue;
+    offered.push_back(OfferedWindow{ProgramLabel(window), window.window});
   }
   return offered;
 }

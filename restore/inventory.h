@@ -1,5 +1,5 @@
 #pragma once
-// Inventory lines: "handle,[exe]  title" + TAB, one per qualifying top-level window.
+// The window inventory: the windows that stand for programs, and the lines the entry rules search.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,24 +29,37 @@ bool IsProgramName(std::string_view lowerExeName);
 // the program label is never cut inside the name.
 std::string ProgramTag(std::string_view lowerExeName);
 
-// The full line including its TAB. A comma or control character in the executable name is
-// written as "_" so that the program label is never cut inside the name.
-std::string InventoryLine(uint32_t handle, std::string_view lowerExeName, std::string_view cleanedTitle);
-
-// Label of one line (without its TAB): text after the first comma up to the next comma or the end,
-// leading blanks skipped, trailing blanks removed.
-std::string ProgramLabel(std::string_view line);
-// The same, as a part of the line.
-std::string_view ProgramLabelIn(std::string_view line);
-
-// The number before the line's first comma, as an unsigned 32-bit value (0 when there is none).
-uint32_t LineHandle(std::string_view line);
-
-// A full-list item: the label of an inventory line and the window it names.
-struct OfferedWindow {
-  std::string label;
-  uint32_t handle = 0;
+// One window of an inventory: a visible, enabled top-level window with a title, of a program.
+struct ListedWindow {
+  uintptr_t window = 0;  // the system's handle, whole
+  std::string program;   // the executable name, lower-cased
+  std::string title;     // cleaned
+  bool main = true;      // false for an owned window or a tool window: a palette or side window
 };
 
-// What Scan offers: every inventory line in order, but those of the program itself.
-std::vector<OfferedWindow> OfferedWindows(std::string_view inventory);
+// The windows in EnumWindows order, the top one first: that order decides between windows an entry
+// could take.
+using Inventory = std::vector<ListedWindow>;
+
+// The window as the entry rules search it: the handle's low 32 bits in decimal, ",", the program's
+// tag, two blanks, the title (a control character written as a blank), and a TAB that ends it.
+std::string InventoryLine(const ListedWindow& window);
+// The same, added to the end of a text.
+void AppendInventoryLine(std::string& text, const ListedWindow& window);
+
+// What names the window in the full list and heads its entries: the text of its line after the
+// first comma up to the next comma or the end, leading blanks skipped and trailing blanks removed;
+// "[program]  title" without trailing blanks when the title holds no comma.
+std::string ProgramLabel(const ListedWindow& window);
+
+// The label part of an inventory line without its TAB, by the same rule.
+std::string_view ProgramLabelIn(std::string_view line);
+
+// A full-list item: the label of a window and the window.
+struct OfferedWindow {
+  std::string label;
+  uintptr_t window = 0;
+};
+
+// What Scan offers: every window in order, but those of the program itself.
+std::vector<OfferedWindow> OfferedWindows(const Inventory& inventory);

@@ -40,8 +40,8 @@ struct KnownProcess {
   bool listed = false;  // a program whose windows the inventory lists
 };
 
-struct Inventory {
-  std::string text;
+struct Walk {
+  Inventory windows;
   // Only these programs' windows are asked for their titles; all programs when absent.
   const std::vector<std::string>* programTags = nullptr;
   // By process id: most windows share their process with others, and opening a process costs
@@ -49,7 +49,7 @@ struct Inventory {
   std::vector<KnownProcess> processes;
 };
 
-const KnownProcess& ProcessOf(Inventory* inventory, DWORD processId) {
+const KnownProcess& ProcessOf(Walk* inventory, DWORD processId) {
   for (const KnownProcess& known : inventory->processes)
     if (known.id == processId) return known;
   KnownProcess process{processId, ProgramNameOf(processId)};
@@ -60,7 +60,7 @@ const KnownProcess& ProcessOf(Inventory* inventory, DWORD processId) {
   return inventory->processes.back();
 }
 
-void AddWindow(HWND window, Inventory* inventory) {
+void AddWindow(HWND window, Walk* inventory) {
   if (!IsWindowVisible(window)) return;
   if (GetParent(window)) return;
   if (!IsWindowEnabled(window)) return;
@@ -81,25 +81,25 @@ void AddWindow(HWND window, Inventory* inventory) {
     return;
   if (copied == 0) return;
 
-  inventory->text += InventoryLine(HandleNumber(window), process.name,
-                                   CleanTitle(std::string_view(title, sizeof(title)), IsSystemLeadByte));
+  // An owned window or a tool window is a palette or side window of its program, not the window
+  // the program is known by.
+  const bool secondary =
+      GetWindow(window, GW_OWNER) != nullptr || (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0;
+  inventory->windows.push_back(ListedWindow{WindowId(window), process.name,
+                                            CleanTitle(std::string_view(title, sizeof(title)), IsSystemLeadByte),
+                                            !secondary});
 }
 
 BOOL CALLBACK InventoryWindow(HWND window, LPARAM param) {
-  AddWindow(window, reinterpret_cast<Inventory*>(param));
+  AddWindow(window, reinterpret_cast<Walk*>(param));
   return TRUE;
 }
 
 }  // namespace
 
-uint32_t HandleNumber(HWND window) {
-  return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(window));
-}
+uintptr_t WindowId(HWND window) { return reinterpret_cast<uintptr_t>(window); }
 
-// User handles hold 32 significant bits; a 64-bit process sees them sign-extended.
-HWND HandleFromNumber(uint32_t number) {
-  return reinterpret_cast<HWND>(static_cast<intptr_t>(static_cast<int32_t>(number)));
-}
+HWND WindowOf(uintptr_t id) { return reinterpret_cast<HWND>(id); }
 
 std::string ProcessExeName(DWORD processId) {
   // The same rights as reading the module name takes: exactly the processes that allow that one
@@ -121,15 +121,15 @@ std::string ProgramNameOfWindow(HWND window) {
   return ProgramNameOf(processId);
 }
 
-std::string BuildInventory() {
-  Inventory inventory;
-  EnumWindows(InventoryWindow, reinterpret_cast<LPARAM>(&inventory));
-  return std::move(inventory.text);
+Inventory BuildInventory() {
+  Walk walk;
+  EnumWindows(InventoryWindow, reinterpret_cast<LPARAM>(&walk));
+  return std::move(walk.windows);
 }
 
-std::string BuildInventoryOf(const std::vector<std::string>& programTags) {
-  Inventory inventory;
-  inventory.programTags = &programTags;
-  EnumWindows(InventoryWindow, reinterpret_cast<LPARAM>(&inventory));
-  return std::move(inventory.text);
+Inventory BuildInventoryOf(const std::vector<std::string>& programTags) {
+  Walk walk;
+  walk.programTags = &programTags;
+  EnumWindows(InventoryWindow, reinterpret_cast<LPARAM>(&walk));
+  return std::move(walk.windows);
 }

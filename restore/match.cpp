@@ -6,52 +6,62 @@
 
 #include "restore/inventory.h"
 
-PlainLines::PlainLines(std::string_view inventory, const std::vector<uint32_t>& secondary) : text_(inventory) {
-  for (size_t start = 0; start < text_.size();) {
-    starts_.push_back(start);
-    const size_t tab = text_.find('\t', start);
-    if (tab == std::string_view::npos) break;
-    start = tab + 1;
+namespace {
+
+// What a line holds beside the program and the title: at most ten digits, ",[", "]  " and the TAB.
+constexpr size_t kLineFrame = 10 + 2 + 3 + 1;
+
+}  // namespace
+
+SearchedLines::SearchedLines(const Inventory& inventory) {
+  size_t size = 0;
+  for (const ListedWindow& window : inventory) size += window.program.size() + window.title.size() + kLineFrame;
+  text.reserve(size);
+  starts.reserve(inventory.size());
+  windows.reserve(inventory.size());
+  main.reserve(inventory.size());
+  for (const ListedWindow& window : inventory) {
+    starts.push_back(text.size());
+    AppendInventoryLine(text, window);
+    windows.push_back(window.window);
+    main.push_back(window.main);
   }
-  taken_.assign(starts_.size(), false);
-  secondary_.assign(starts_.size(), false);
-  if (secondary.empty()) return;
-  std::vector<uint32_t> sorted(secondary);
-  std::sort(sorted.begin(), sorted.end());
-  for (size_t line = 0; line < starts_.size(); ++line)
-    secondary_[line] = std::binary_search(sorted.begin(), sorted.end(), LineHandle(Line(line)));
 }
 
+PlainLines::PlainLines(const SearchedLines& lines) : lines_(lines), taken_(lines.starts.size(), false) {}
+
 std::string_view PlainLines::Line(size_t line) const {
-  const std::string_view rest = text_.substr(starts_[line]);
+  const std::string_view rest = std::string_view(lines_.text).substr(lines_.starts[line]);
   return rest.substr(0, rest.find('\t'));
 }
 
 size_t PlainLines::FreeLineLabelled(std::string_view label) {
-  for (size_t line = 0; line < starts_.size(); ++line) {
+  for (size_t line = 0; line < taken_.size(); ++line) {
     if (!taken_[line] && ProgramLabelIn(Line(line)) == label) return line;
   }
   return kNoLine;
 }
 
 size_t PlainLines::FreeLineHolding(std::string_view text, bool mainOnly) {
-  for (size_t at = text_.find(text); at != std::string_view::npos;) {
-    const size_t line = static_cast<size_t>(std::upper_bound(starts_.begin(), starts_.end(), at) - starts_.begin()) - 1;
+  const std::string_view all = lines_.text;
+  const std::vector<size_t>& starts = lines_.starts;
+  for (size_t at = all.find(text); at != std::string_view::npos;) {
+    const size_t line = static_cast<size_t>(std::upper_bound(starts.begin(), starts.end(), at) - starts.begin()) - 1;
     if (!taken_[line] && (!mainOnly || Main(line))) return line;
-    if (line + 1 == starts_.size()) break;
-    at = text_.find(text, starts_[line + 1]);
+    if (line + 1 == starts.size()) break;
+    at = all.find(text, starts[line + 1]);
   }
   return kNoLine;
 }
 
-uint32_t PlainLines::Take(size_t line) {
+uintptr_t PlainLines::Take(size_t line) {
   taken_[line] = true;
-  return LineHandle(Line(line));
+  return lines_.windows[line];
 }
 
-std::vector<uint32_t> MatchEntries(const std::vector<std::string>& labels, std::string_view inventory,
-                                   const std::vector<uint32_t>& secondary) {
-  PlainLines lines(inventory, secondary);
+std::vector<uintptr_t> MatchEntries(const std::vector<std::string>& labels, const Inventory& inventory) {
+  const SearchedLines searched(inventory);
+  PlainLines lines(searched);
   return MatchRounds(labels, lines);
 }
 
@@ -67,20 +77,17 @@ int InventoryIndex::CompareLabels(const void* a, const void* b) {
   return x.line < y.line ? -1 : x.line > y.line ? 1 : 0;
 }
 
-InventoryIndex::InventoryIndex(std::string inventory, std::vector<uint32_t> secondary)
-    : text_(std::move(inventory)), secondary_(std::move(secondary)) {
-  const std::string_view text = text_;
+InventoryIndex::InventoryIndex(const Inventory& inventory) : lines_(inventory) {
+  anySecondary_ = std::find(lines_.main.begin(), lines_.main.end(), false) != lines_.main.end();
+  const std::string_view text = lines_.text;
   places_.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '[')));
-  // Lines numbered as PlainLines numbers them.
-  for (size_t start = 0, line = 0; start < text.size(); ++line) {
-    size_t end = text.find('\t', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view whole = text.substr(start, end - start);
-    labels_.push_back(Labelled{ProgramLabelIn(whole), line});
+  for (size_t line = 0; line < lines_.starts.size(); ++line) {
+    const size_t start = lines_.starts[line];
+    const size_t end = text.find('\t', start);
+    labels_.push_back(Labelled{ProgramLabelIn(text.substr(start, end - start)), line});
     firstPlace_.push_back(places_.size());
     for (size_t at = text.find('[', start); at < end; at = text.find('[', at + 1))
       places_.push_back(Place{text.substr(at, end - at), line, places_.size()});
-    start = end + 1;
   }
   firstPlace_.push_back(places_.size());
   if (places_.size() > 1) std::qsort(places_.data(), places_.size(), sizeof(Place), CompareRests);
@@ -129,16 +136,16 @@ class FirstFreeLines {
 class InventoryIndex::Finder : public PlainLines {
  public:
   explicit Finder(const InventoryIndex& index)
-      : PlainLines(index.text_, index.secondary_),
+      : PlainLines(index.lines_),
         index_(index),
         all_(index.places_.size()),
-        main_(index.secondary_.empty() ? 0 : index.places_.size()),
+        main_(index.anySecondary_ ? index.places_.size() : 0),
         firstFree_(index.labels_.size()) {
     const std::vector<Place>& places = index.places_;
     for (size_t i = 0; i < places.size(); ++i) all_.Set(i, places[i].line);
     all_.Build();
     // Without secondary windows every line is a main window's: one tree answers both.
-    if (!index.secondary_.empty()) {
+    if (index.anySecondary_) {
       for (size_t i = 0; i < places.size(); ++i)
         if (Main(places[i].line)) main_.Set(i, places[i].line);
       main_.Build();
@@ -169,14 +176,14 @@ class InventoryIndex::Finder : public PlainLines {
     // Every place whose text starts with the searched text sorts right there, before any other.
     const auto upper = std::partition_point(
         lower, places.end(), [&](const Place& place) { return place.rest.substr(0, text.size()) == text; });
-    const FirstFreeLines& lines = mainOnly && !index_.secondary_.empty() ? main_ : all_;
+    const FirstFreeLines& lines = mainOnly && index_.anySecondary_ ? main_ : all_;
     return lines.FirstAmong(static_cast<size_t>(lower - places.begin()), static_cast<size_t>(upper - places.begin()));
   }
 
-  uint32_t Take(size_t line) {
+  uintptr_t Take(size_t line) {
     for (size_t order = index_.firstPlace_[line]; order < index_.firstPlace_[line + 1]; ++order) {
       all_.Strike(index_.sortedAt_[order]);
-      if (!index_.secondary_.empty()) main_.Strike(index_.sortedAt_[order]);
+      if (index_.anySecondary_) main_.Strike(index_.sortedAt_[order]);
     }
     return PlainLines::Take(line);
   }
@@ -188,7 +195,7 @@ class InventoryIndex::Finder : public PlainLines {
   std::vector<size_t> firstFree_;  // by a label group's first position: its first line maybe free
 };
 
-std::vector<uint32_t> InventoryIndex::MatchEntries(const std::vector<std::string>& labels) const {
+std::vector<uintptr_t> InventoryIndex::MatchEntries(const std::vector<std::string>& labels) const {
   Finder finder(*this);
   return MatchRounds(labels, finder);
 }

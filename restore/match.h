@@ -1,34 +1,33 @@
 #pragma once
 // Which window each entry of a restore list takes: the rounds, decided in one place, over two ways
-// of finding lines in an inventory (the plain search of its text, and an index built once).
+// of finding an inventory's windows (the plain search of their lines, and an index built once).
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "restore/entry.h"
+#include "restore/inventory.h"
 
-// The window each label of one pass takes, one handle per label (0: none). A window goes to one
-// label at most, in three rounds, each through the labels in their order: a label takes the first
-// free line whose own program label equals it; else the first free line holding it (a title grown
-// since: "Untitled" still finds "Untitled 2"); else the first free line holding its "[name]" (the
-// program's window whose title changed), a main window before a secondary one. A line is free until
-// a label of this pass takes it. An empty label, or one without "]", takes nothing.
-// Secondary windows are those the handles in `secondary` name: owned windows and tool windows, the
-// palettes and side windows beside a program's main window.
-std::vector<uint32_t> MatchEntries(const std::vector<std::string>& labels, std::string_view inventory,
-                                   const std::vector<uint32_t>& secondary = {});
+// The window each label of one pass takes, one per label (0: none). A window goes to one label at
+// most, in three rounds, each through the labels in their order: a label takes the first free window
+// whose own program label equals it; else the first free window whose line holds it (a title grown
+// since: "Untitled" still finds "Untitled 2"); else the first free window whose line holds its
+// "[name]" (the program's window whose title changed), a main window before a secondary one. A
+// window is free until a label of this pass takes it. An empty label, or one without "]", takes
+// nothing. Lines are the windows' InventoryLine texts, searched as one text in the inventory's order.
+std::vector<uintptr_t> MatchEntries(const std::vector<std::string>& labels, const Inventory& inventory);
 
 // Lines are numbered from 0 in the inventory's order; kNoLine: none. Lines offer:
 //   size_t FreeLineLabelled(label): the first free line whose program label equals the label;
 //   size_t FreeLineHolding(text, mainOnly): the first free line holding the text, only among main
 //     windows' lines when mainOnly (a match that runs on past a TAB belongs to the line it starts in);
-//   uint32_t Take(line): takes the line for good and returns its handle.
+//   uintptr_t Take(line): takes the line for good and returns its window.
 constexpr size_t kNoLine = static_cast<size_t>(-1);
 
 template <typename Lines>
-std::vector<uint32_t> MatchRounds(const std::vector<std::string>& labels, Lines& lines) {
-  std::vector<uint32_t> handles(labels.size(), 0);
+std::vector<uintptr_t> MatchRounds(const std::vector<std::string>& labels, Lines& lines) {
+  std::vector<uintptr_t> handles(labels.size(), 0);
   // An empty label, or one without "]", would "match" the first window of any program.
   std::vector<bool> pending(labels.size());
   for (size_t i = 0; i < labels.size(); ++i) pending[i] = labels[i].find(']') != std::string::npos;
@@ -53,36 +52,45 @@ std::vector<uint32_t> MatchRounds(const std::vector<std::string>& labels, Lines&
   return handles;
 }
 
+// The inventory's lines as one text, each followed by its TAB, and what each line stands for.
+struct SearchedLines {
+  explicit SearchedLines(const Inventory& inventory);
+
+  std::string text;
+  std::vector<size_t> starts;     // by line: where it starts in the text
+  std::vector<uintptr_t> windows;  // by line
+  std::vector<bool> main;          // by line
+};
+
 // The lines searched through the text itself: the plain finder, and the index's for hand-edited labels.
 class PlainLines {
  public:
-  PlainLines(std::string_view inventory, const std::vector<uint32_t>& secondary);
+  explicit PlainLines(const SearchedLines& lines);
   size_t FreeLineLabelled(std::string_view label);
   size_t FreeLineHolding(std::string_view text, bool mainOnly);
-  uint32_t Take(size_t line);
+  uintptr_t Take(size_t line);
 
   bool Free(size_t line) const { return !taken_[line]; }
-  bool Main(size_t line) const { return !secondary_[line]; }
+  bool Main(size_t line) const { return lines_.main[line]; }
 
  private:
   std::string_view Line(size_t line) const;  // without its TAB
 
-  std::string_view text_;
-  std::vector<size_t> starts_;
+  const SearchedLines& lines_;
   std::vector<bool> taken_;
-  std::vector<bool> secondary_;
 };
 
 // Matching every entry of a restore list against one inventory without going through the whole
 // inventory text once (or twice) per entry.
 class InventoryIndex {
  public:
-  // The inventory text as BuildInventory gives it: lines each followed by a TAB. Any text is
-  // accepted; what follows the last TAB counts as one more line.
-  explicit InventoryIndex(std::string inventory, std::vector<uint32_t> secondary = {});
+  explicit InventoryIndex(const Inventory& inventory);
+  // Its places point into its own text.
+  InventoryIndex(const InventoryIndex&) = delete;
+  InventoryIndex& operator=(const InventoryIndex&) = delete;
 
-  // Always the same answer as MatchEntries(labels, inventory, secondary).
-  std::vector<uint32_t> MatchEntries(const std::vector<std::string>& labels) const;
+  // Always the same answer as MatchEntries(labels, inventory).
+  std::vector<uintptr_t> MatchEntries(const std::vector<std::string>& labels) const;
 
  private:
   class Finder;
@@ -104,8 +112,8 @@ class InventoryIndex {
   };
   static int CompareLabels(const void* a, const void* b);
 
-  std::string text_;
-  std::vector<uint32_t> secondary_;
+  SearchedLines lines_;
+  bool anySecondary_ = false;
   std::vector<Place> places_;
   std::vector<size_t> sortedAt_;    // by a place's order in the text: where it sorts
   std::vector<size_t> firstPlace_;  // by line: the order of its first place; one more at the end

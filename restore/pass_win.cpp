@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "restore/entry.h"
 #include "restore/inventory_win.h"
 #include "restore/match_win.h"
 #include "restore/show_state_win.h"
@@ -59,25 +60,25 @@ void RestoreOneWindow(HWND window, const Geometry& geometry) {
 }
 
 RestoreReport RestorePass(const std::vector<std::string>& entries) {
+  const std::vector<ParsedEntry> parsed = ParseEntries(entries);
   // Every entry is matched before the first window is placed: each placing request sets the
   // window's program to work at once, and matching between the requests would compete with that
   // work on the same cores.
-  const std::vector<uint32_t> handles = MatchWindows(entries);
+  const std::vector<uintptr_t> windows = MatchWindows(parsed);
   RestoreReport report;
-  std::vector<std::pair<uint32_t, Geometry>> placements;
+  std::vector<std::pair<HWND, Geometry>> placements;
   for (size_t i = 0; i < entries.size(); ++i) {
-    const Geometry geometry = ParseEntry(entries[i]).geometry;
     // A rectangle on no monitor present (saved on one that has gone) would put the window out of
     // reach: it stays where it is.
-    if (handles[i] == 0 || !OnAMonitor(geometry)) {
+    if (windows[i] == 0 || !OnAMonitor(parsed[i].geometry)) {
       ReportFailed(report, entries[i]);
     } else {
-      placements.emplace_back(handles[i], geometry);
+      placements.emplace_back(WindowOf(windows[i]), parsed[i].geometry);
       ++report.restored;
     }
   }
   for (const auto& placement : placements) {
-    RestoreOneWindow(HandleFromNumber(placement.first), placement.second);
+    RestoreOneWindow(placement.first, placement.second);
   }
   return report;
 }

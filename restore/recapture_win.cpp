@@ -23,15 +23,15 @@ bool HandleStillNames(HWND window, std::string_view label) {
 
 }  // namespace
 
-std::string EntryForItem(const std::string& label, uint32_t handle) {
-  const HWND window = HandleFromNumber(handle);
+std::string EntryForItem(const std::string& label, uintptr_t item) {
+  const HWND window = WindowOf(item);
   Geometry geometry;
   if (!HandleStillNames(window, label) || !CaptureGeometry(window, &geometry)) return std::string();
   return ComposeEntry(label, geometry);
 }
 
-std::string RecaptureEntry(const std::string& entry, uint32_t handle) {
+std::string RecaptureEntry(const std::string& entry, uintptr_t window) {
   Geometry geometry;
-  if (handle == 0 || !CaptureGeometry(HandleFromNumber(handle), &geometry)) return std::string();
+  if (window == 0 || !CaptureGeometry(WindowOf(window), &geometry)) return std::string();
   return ComposeEntry(EntryLabelPart(entry), geometry);
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The dialog's remembered place across real monitor changes: closed on a monitor left of the primary,
+# The dialog's remembered place across real monitor changes: remembered off-centre on each of two
+# monitors, it opens exactly there; closed on a monitor left of the primary,
 # started again with that monitor gone (it must open centred, the position file kept), then with the
 # monitor back (it opens there again); and closed with its caption bar on a monitor above the
 # primary and its lower part on the primary, then started with the upper monitor gone (centred:
@@ -96,7 +97,8 @@ step() {
   echo "$test: passed"
 }
 
-step ClosedOnTheLeftMonitor "${both[@]}" &&
+step OpensAtAPlaceRememberedOnEachMonitor "${both[@]}" &&
+  step ClosedOnTheLeftMonitor "${both[@]}" &&
   step CentredWithThatMonitorGone "${primary[@]}" &&
   step BackOnTheLeftMonitor "${both[@]}" &&
   step ClosedAcrossTheUpperMonitorsEdge "${stacked[@]}" &&

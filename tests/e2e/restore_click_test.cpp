@@ -89,6 +89,10 @@ TEST_F(RestoreClick, EveryEntryPlacesItsOwnWindow) {
        {{"normal", Rect(600, 400, 250, 150), "Beta"}, {"normal", Rect(650, 450, 260, 160), "Alpha"}},
        {Entry("Alpha", report), Entry("Gone", report2)},
        {{"Alpha", report}, {"Beta", report2}}},
+      {"an untitled window above the renamed main window is no window of the program's to take",
+       {{"normal", Rect(600, 400, 250, 150), "Renamed"}, {"normal", Rect(650, 450, 260, 160), ""}},
+       {Entry("Doc", report)},
+       {{"Renamed", report}}},
   };
   for (const OwnWindowCase& c : cases) {
     SCOPED_TRACE(c.what);

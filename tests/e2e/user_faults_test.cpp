@@ -384,6 +384,28 @@ TEST(DialogAcrossMonitors, DISABLED_CentredWithThatMonitorGone) {
   EXPECT_EQ(testfiles::ReadBytes(PositionPath()), remembered) << "the place is kept for the monitor's return";
 }
 
+// A place away from the middle of each monitor in turn: whichever monitor holds the caption bar is
+// the one that decides, not the one met last.
+TEST(DialogAcrossMonitors, DISABLED_OpensAtAPlaceRememberedOnEachMonitor) {
+  const std::vector<RECT> monitors = Monitors();
+  ASSERT_EQ(monitors.size(), 2u) << "the step needs two monitors";
+  for (const RECT& monitor : monitors) {
+    const POINT place{monitor.left + 137, monitor.top + 91};
+    SCOPED_TRACE(testing::Message() << "remembered at " << place.x << "," << place.y);
+    testfiles::RemoveTree(testfiles::StorageFolder());
+    ASSERT_TRUE(testfiles::WriteBytes(PositionPath(), NumberLine(place.x) + NumberLine(place.y)));
+
+    Zembrit z;
+    ASSERT_TRUE(StartShown(z));
+    const POINT at = TopLeft(z.Dialog());
+    EXPECT_EQ(at.x, place.x);
+    EXPECT_EQ(at.y, place.y);
+    z.SysCommand(SC_CLOSE);
+    EXPECT_EQ(z.WaitExit(kWaitMs), 0u);
+  }
+  testfiles::RemoveTree(testfiles::StorageFolder());
+}
+
 TEST(DialogAcrossMonitors, DISABLED_BackOnTheLeftMonitor) {
   const std::vector<RECT> monitors = Monitors();
   ASSERT_EQ(monitors.size(), 2u) << "the step needs two monitors";

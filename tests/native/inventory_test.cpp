@@ -38,11 +38,9 @@ TEST(InventoryLine, WorkedExamplesComeOutByteForByte) {
       {4294967295u, "a.exe", "   ", "4294967295,[a.exe]  ", "[a.exe]"},
   };
   for (const WindowCase& c : cases) {
-    const std::string line = InventoryLine(c.handle, c.lowerExe, CleanTitle(TitleBuffer(c.title)));
-    EXPECT_EQ(line, std::string(c.line) + "\t") << c.title;
-    const std::string withoutTab = line.substr(0, line.size() - 1);
-    EXPECT_EQ(ProgramLabel(withoutTab), c.label) << c.title;
-    EXPECT_EQ(LineHandle(withoutTab), c.handle) << c.title;
+    const ListedWindow window{c.handle, c.lowerExe, CleanTitle(TitleBuffer(c.title))};
+    EXPECT_EQ(InventoryLine(window), std::string(c.line) + "\t") << c.title;
+    EXPECT_EQ(ProgramLabel(window), c.label) << c.title;
   }
 }
 
@@ -117,28 +115,17 @@ TEST(IsProgramName, AcceptsAnyNameContainingDotExe) {
 }
 
 TEST(InventoryLine, ReplacesCommasAndControlCharactersInTheExecutableName) {
-  const std::string line = InventoryLine(7, "a,b\tc.exe", "Title");
-  EXPECT_EQ(line, "7,[a_b_c.exe]  Title\t");
-  EXPECT_EQ(ProgramLabel(line.substr(0, line.size() - 1)), "[a_b_c.exe]  Title");
+  const ListedWindow window{7, "a,b\tc.exe", "Title"};
+  EXPECT_EQ(InventoryLine(window), "7,[a_b_c.exe]  Title\t");
+  EXPECT_EQ(ProgramLabel(window), "[a_b_c.exe]  Title");
 }
 
 TEST(ProgramLabel, TakesTheTextBetweenTheFirstTwoCommas) {
-  EXPECT_EQ(ProgramLabel("1,   [a.exe]  T  , more"), "[a.exe]  T");
-  EXPECT_EQ(ProgramLabel("1,[a.exe]  T"), "[a.exe]  T");
-  EXPECT_EQ(ProgramLabel("1,[a.exe]  T, u, v"), "[a.exe]  T");
-  EXPECT_EQ(ProgramLabel("no comma"), "");
-  EXPECT_EQ(ProgramLabel("1,"), "");
-}
-
-TEST(LineHandle, ReadsTheUnsignedNumberBeforeTheFirstComma) {
-  EXPECT_EQ(LineHandle("656172,[notepad.exe]  Untitled"), 656172u);
-  EXPECT_EQ(LineHandle("4294967295,[a.exe]"), 4294967295u);
-  EXPECT_EQ(LineHandle("4294967296,[a.exe]"), 0u);
-  EXPECT_EQ(LineHandle("99999999999,[a.exe]"), 0u);
-  EXPECT_EQ(LineHandle(",[a.exe]"), 0u);
-  EXPECT_EQ(LineHandle("[a.exe]  x"), 0u);
-  EXPECT_EQ(LineHandle("-5,[a.exe]"), 0u);
-  EXPECT_EQ(LineHandle("42"), 42u);
+  EXPECT_EQ(ProgramLabelIn("1,   [a.exe]  T  , more"), "[a.exe]  T");
+  EXPECT_EQ(ProgramLabelIn("1,[a.exe]  T"), "[a.exe]  T");
+  EXPECT_EQ(ProgramLabelIn("1,[a.exe]  T, u, v"), "[a.exe]  T");
+  EXPECT_EQ(ProgramLabelIn("no comma"), "");
+  EXPECT_EQ(ProgramLabelIn("1,"), "");
 }
 
 }  // namespace

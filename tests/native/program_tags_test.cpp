@@ -13,7 +13,7 @@ TEST(ProgramTags, AreTheTagsThePlaceableEntriesStartWith) {
       "[a]b.exe]  Odd name  300x200 @ 3,3",  // a "]" in the name: the tag ends at the first one
       "[viewer.exe]  Photo  0x0 @ 4,4",      // no size: never placed, never matched
       "", "no program here"};
-  const std::optional<std::vector<std::string>> tags = ProgramTagsOf(entries);
+  const std::optional<std::vector<std::string>> tags = ProgramTagsOf(ParseEntries(entries));
   ASSERT_TRUE(tags.has_value());
   EXPECT_EQ(*tags, (std::vector<std::string>{"[editor.exe]", "[a]"}));
   EXPECT_EQ(ProgramTagsOf({}), std::vector<std::string>());
@@ -23,7 +23,7 @@ TEST(ProgramTags, AHandEditedLabelThatCanMatchAnywhereAsksForEveryProgram) {
   for (const char* entry : {"editor.exe]  Report  300x200 @ 1,1", " [editor.exe]  Report  300x200 @ 1,1",
                             "[editor.exe]\tReport  300x200 @ 1,1"}) {
     SCOPED_TRACE(entry);
-    EXPECT_FALSE(ProgramTagsOf({"[viewer.exe]  Photo  300x200 @ 1,1", entry}).has_value());
+    EXPECT_FALSE(ProgramTagsOf(ParseEntries({"[viewer.exe]  Photo  300x200 @ 1,1", entry})).has_value());
   }
 }
 

@@ -69,13 +69,13 @@ TEST_F(Editing, WorkedExampleAddUpdateAddAgain) {
 
   const int item = SelectFull(kUntitled);
   ASSERT_GT(item, 0) << "scanned at build";
-  EXPECT_EQ(ListGetData(dialog(), IDC_FULL_LIST, item), HandleNumber(window));
+  EXPECT_EQ(ListGetData(dialog(), IDC_FULL_LIST, item), WindowId(window));
   EXPECT_FALSE(Visible(IDC_UNSAVED));
   EXPECT_FALSE(Enabled(IDC_SAVE));
 
   AddSelected(dialog());
   ASSERT_EQ(Items(IDC_RESTORE_LIST), std::vector<std::string>{"[notepad.exe]  Untitled  800x600 @ 10,20"});
-  EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 1), HandleNumber(window));
+  EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 1), WindowId(window));
   EXPECT_FALSE(Selected(IDC_RESTORE_LIST, 1));
   EXPECT_TRUE(Selected(IDC_FULL_LIST, item)) << "the full list keeps its selection";
   // Indicators for a first entry while no file exists: unsaved, light still red.
@@ -92,12 +92,12 @@ TEST_F(Editing, WorkedExampleAddUpdateAddAgain) {
   UpdateSelected(dialog());
   ASSERT_EQ(Items(IDC_RESTORE_LIST), std::vector<std::string>{"[notepad.exe]  Untitled  800x600 @ 100,50"});
   EXPECT_TRUE(Selected(IDC_RESTORE_LIST, 1));
-  EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 1), HandleNumber(window));
+  EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 1), WindowId(window));
 
   AddSelected(dialog());
   ASSERT_EQ(Items(IDC_RESTORE_LIST), std::vector<std::string>{"[notepad.exe]  Untitled  800x600 @ 100,50"});
   EXPECT_FALSE(Selected(IDC_RESTORE_LIST, 1));
-  EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 1), HandleNumber(window));
+  EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 1), WindowId(window));
 }
 
 TEST_F(Editing, AddReplacesOnlyAnEntryOfEqualLabelIgnoringCase) {
@@ -152,7 +152,7 @@ TEST_F(Editing, UpdateAfterReloadLooksEntriesUpByLabel) {
   EXPECT_TRUE(Selected(IDC_RESTORE_LIST, 1)) << "an entry of a program not running stays selected";
   EXPECT_TRUE(Selected(IDC_RESTORE_LIST, 2));
   EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 1), 0u);
-  EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 2), HandleNumber(window));
+  EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 2), WindowId(window));
   // The file exists, so the tooltip now promises the two entries; the bitmap is the load's.
   EXPECT_TRUE(Visible(IDC_UNSAVED));
   EXPECT_EQ(LightTip().rfind("Program ready to restore 2 windows", 0), 0u) << LightTip();
@@ -203,15 +203,15 @@ TEST_F(Editing, ScanLeavesOutTheProgramItselfAndListsEveryWindow) {
   ListSelect(dialog(), IDC_FULL_LIST, 1);
 
   Scan(dialog());
-  std::vector<uint32_t> reportHandles;
+  std::vector<uintptr_t> reportHandles;
   for (int n = 1; n <= ListCount(dialog(), IDC_FULL_LIST); ++n) {
     const std::string label = ListGetText(dialog(), IDC_FULL_LIST, n);
     EXPECT_EQ(label.find("zembrit"), std::string::npos) << label;
     EXPECT_FALSE(Selected(IDC_FULL_LIST, n));
     if (label == "[editor.exe]  Report") reportHandles.push_back(ListGetData(dialog(), IDC_FULL_LIST, n));
   }
-  const uint32_t first = HandleNumber(editor.Window("Report - Editor"));
-  const uint32_t second = HandleNumber(editor.Window("Report - Viewer"));
+  const uintptr_t first = WindowId(editor.Window("Report - Editor"));
+  const uintptr_t second = WindowId(editor.Window("Report - Viewer"));
   ASSERT_EQ(reportHandles.size(), 2u);
   EXPECT_TRUE((reportHandles[0] == first && reportHandles[1] == second) ||
               (reportHandles[0] == second && reportHandles[1] == first));
@@ -231,8 +231,8 @@ TEST_F(Editing, TwoSelectedItemsOfOneLabelGiveOneEntryFromTheSecond) {
   ASSERT_EQ(found, 2);
   ListSelect(dialog(), IDC_FULL_LIST, items[0]);
   ListSelect(dialog(), IDC_FULL_LIST, items[1]);
-  const uint32_t secondHandle = ListGetData(dialog(), IDC_FULL_LIST, items[1]);
-  const Geometry second = fixture::WindowGeometry(HandleFromNumber(secondHandle));
+  const uintptr_t secondHandle = ListGetData(dialog(), IDC_FULL_LIST, items[1]);
+  const Geometry second = fixture::WindowGeometry(WindowOf(secondHandle));
 
   AddSelected(dialog());
   EXPECT_EQ(Items(IDC_RESTORE_LIST),
@@ -272,7 +272,7 @@ TEST_F(Editing, UpdateOfAnEntryWhoseWindowClosedFindsTheProgramsNewWindow) {
   ASSERT_TRUE(second.Start(L"notepad.exe", {{"normal", Rect(60, 70, 400, 300), "Untitled - Notepad"}}));
   UpdateSelected(dialog());
   EXPECT_EQ(Items(IDC_RESTORE_LIST), std::vector<std::string>{"[notepad.exe]  Untitled  400x300 @ 60,70"});
-  EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 1), HandleNumber(second.Window("Untitled - Notepad")));
+  EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 1), WindowId(second.Window("Untitled - Notepad")));
 }
 
 // Wine's Beep is silent, so the import the program's code calls through is pointed at a recorder
@@ -526,7 +526,7 @@ TEST_F(Editing, UpdateAfterReloadPrefersTheWindowOfExactlyTheLabel) {
   ListSelect(dialog(), IDC_RESTORE_LIST, 1);
   UpdateSelected(dialog());
   EXPECT_EQ(Items(IDC_RESTORE_LIST), std::vector<std::string>{"[ed.exe]  Report  300x200 @ 30,40"});
-  EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 1), HandleNumber(editor.Window("Report")));
+  EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 1), WindowId(editor.Window("Report")));
 }
 
 }  // namespace

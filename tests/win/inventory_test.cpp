@@ -13,19 +13,24 @@ namespace {
 
 using fixture::Rect;
 
-std::vector<std::string> Lines(const std::string& inventory) {
+// The windows as the entry rules search them, each line without its TAB.
+std::vector<std::string> Lines(const Inventory& inventory) {
   std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t tab = inventory.find('\t'); tab != std::string::npos; tab = inventory.find('\t', start)) {
-    lines.push_back(inventory.substr(start, tab - start));
-    start = tab + 1;
+  for (const ListedWindow& window : inventory) {
+    const std::string line = InventoryLine(window);
+    lines.push_back(line.substr(0, line.size() - 1));
   }
-  EXPECT_EQ(start, inventory.size()) << "text after the last TAB";
   return lines;
 }
 
+std::string Text(const Inventory& inventory) {
+  std::string text;
+  for (const ListedWindow& window : inventory) text += InventoryLine(window);
+  return text;
+}
+
 // Lines of one executable, in inventory order.
-std::vector<std::string> LinesOf(const std::string& inventory, const std::string& lowerExe) {
+std::vector<std::string> LinesOf(const Inventory& inventory, const std::string& lowerExe) {
   std::vector<std::string> found;
   for (const std::string& line : Lines(inventory))
     if (line.find(",[" + lowerExe + "]") != std::string::npos) found.push_back(line);
@@ -33,7 +38,13 @@ std::vector<std::string> LinesOf(const std::string& inventory, const std::string
 }
 
 std::string LineFor(HWND window, const std::string& rest) {
-  return std::to_string(HandleNumber(window)) + "," + rest;
+  return std::to_string(static_cast<uint32_t>(WindowId(window))) + "," + rest;
+}
+
+const ListedWindow* Listed(const Inventory& inventory, HWND window) {
+  for (const ListedWindow& listed : inventory)
+    if (listed.window == WindowId(window)) return &listed;
+  return nullptr;
 }
 
 TEST(Inventory, ListsEachWindowWithItsCleanedTitleAndLabel) {
@@ -42,6 +53,7 @@ TEST(Inventory, ListsEachWindowWithItsCleanedTitleAndLabel) {
     std::string title;
     std::string line;   // after "handle,"
     std::string label;
+    bool listed = true;
   } cases[] = {
       {"Untitled - Notepad", "[editor.exe]  Untitled ", "[editor.exe]  Untitled"},
       {"Report, week 3 - Editor", "[editor.exe]  Report, week 3 ", "[editor.exe]  Report"},
@@ -51,6 +63,8 @@ TEST(Inventory, ListsEachWindowWithItsCleanedTitleAndLabel) {
       {"   ", "[editor.exe]  ", "[editor.exe]"},
       {"Tab\there", "[editor.exe]  Tab here", "[editor.exe]  Tab here"},
       {"  Padded  ", "[editor.exe]  Padded", "[editor.exe]  Padded"},
+      // A window without a title offers a user nothing to pick and a click nothing to match.
+      {"", "[editor.exe]  ", "[editor.exe]", false},
   };
   std::vector<fixture::WindowPlan> plans;
   int y = 10;
@@ -58,19 +72,23 @@ TEST(Inventory, ListsEachWindowWithItsCleanedTitleAndLabel) {
   fixture::Process editor;
   ASSERT_TRUE(editor.Start(L"editor.exe", plans));
 
-  const std::string inventory = BuildInventory();
-  const std::vector<std::string> lines = Lines(inventory);
+  const Inventory inventory = BuildInventory();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
     HWND window = editor.Window(c.title);
     ASSERT_NE(window, nullptr);
-    const std::string expected = LineFor(window, c.line);
-    auto it = std::find(lines.begin(), lines.end(), expected);
-    ASSERT_NE(it, lines.end()) << "inventory: " << inventory;
-    EXPECT_EQ(ProgramLabel(*it), c.label);
-    EXPECT_EQ(LineHandle(*it), HandleNumber(window));
+    const ListedWindow* listed = Listed(inventory, window);
+    if (!c.listed) {
+      EXPECT_EQ(listed, nullptr) << "listed as " << InventoryLine(*listed);
+      continue;
+    }
+    ASSERT_NE(listed, nullptr) << "inventory: " << Text(inventory);
+    EXPECT_EQ(InventoryLine(*listed), LineFor(window, c.line) + "\t");
+    EXPECT_EQ(ProgramLabel(*listed), c.label);
+    EXPECT_TRUE(listed->main);
   }
-  EXPECT_EQ(LinesOf(inventory, "editor.exe").size(), std::size(cases));
+  const auto listed = std::count_if(std::begin(cases), std::end(cases), [](const Case& c) { return c.listed; });
+  EXPECT_EQ(LinesOf(inventory, "editor.exe").size(), static_cast<size_t>(listed));
 }
 
 TEST(Inventory, AcceptsOnlyExecutablesWhoseLowerCaseNameHoldsDotExe) {
@@ -87,8 +105,8 @@ TEST(Inventory, AcceptsOnlyExecutablesWhoseLowerCaseNameHoldsDotExe) {
     fixture::Process program;
     ASSERT_TRUE(program.Start(c.exe, {{"normal", Rect(40, 40, 300, 200), "Calculator"}}));
     HWND window = program.Window("Calculator");
-    const std::string inventory = BuildInventory();
-    const std::string handle = std::to_string(HandleNumber(window)) + ",";
+    const std::string inventory = Text(BuildInventory());
+    const std::string handle = LineFor(window, "");
     if (c.listedAs.empty()) {
       EXPECT_EQ(inventory.find(handle), std::string::npos) << inventory;
     } else {
@@ -116,6 +134,24 @@ TEST(Inventory, ListsMinimisedButNotHiddenDisabledOrOwnedWindows) {
   EXPECT_EQ(lines, expected);
 }
 
+// Owned windows that are not pop-ups and tool windows are listed, as palettes beside the main window.
+TEST(Inventory, MarksOwnedAndToolWindowsAsNoMainWindow) {
+  fixture::Process program;
+  ASSERT_TRUE(program.Start(L"palettes.exe", {{"ownedwin", Rect(20, 20, 300, 200), "Main"},
+                                              {"tool", Rect(60, 300, 180, 140), "Palette"}}));
+  const Inventory inventory = BuildInventory();
+  const struct {
+    const char* title;
+    bool main;
+  } cases[] = {{"Main", true}, {"Owned of Main", false}, {"Palette", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    const ListedWindow* listed = Listed(inventory, program.Window(c.title));
+    ASSERT_NE(listed, nullptr) << Text(inventory);
+    EXPECT_EQ(listed->main, c.main);
+  }
+}
+
 TEST(Inventory, KeepsEnumWindowsOrderForWindowsOfOneProgram) {
   fixture::Process editor;
   ASSERT_TRUE(editor.Start(L"editor.exe", {{"normal", Rect(20, 20, 300, 200), "Report 1"},
@@ -128,10 +164,11 @@ TEST(Inventory, KeepsEnumWindowsOrderForWindowsOfOneProgram) {
     EXPECT_EQ(lines[i], LineFor(order[i], "[editor.exe]  " + fixture::WindowTitle(order[i])));
 }
 
-// Each hung window costs the scan at most one title request's time limit, and is left out.
-TEST(Inventory, HungWindowsAreLeftOutAndCostOneTitleRequestEach) {
-  constexpr DWORD kHangMs = 8000;
-  constexpr DWORD kSlackMs = 1000;  // generous for a loaded machine, far below a wait on a hung thread
+// A hung window is given up on, not waited for, and left out; what each costs in time is the
+// bench's to measure.
+TEST(Inventory, HungWindowsAreLeftOutAndNotWaitedFor) {
+  constexpr DWORD kHangMs = 8000;  // far longer than the inventory takes on a loaded machine
+  constexpr UINT kAnswerProbeMs = 50;
   for (int hungCount : {1, 3}) {
     SCOPED_TRACE(hungCount);
     std::vector<std::unique_ptr<fixture::Process>> frozen;
@@ -142,15 +179,18 @@ TEST(Inventory, HungWindowsAreLeftOutAndCostOneTitleRequestEach) {
     }
     fixture::Process alive;
     ASSERT_TRUE(alive.Start(L"alive.exe", {{"normal", Rect(60, 70, 310, 210), "Alive"}}));
-    for (auto& process : frozen) ASSERT_TRUE(process->HangAndWait(process->Window("Frozen"), kHangMs));
+    std::vector<HWND> hung;
+    for (auto& process : frozen) {
+      hung.push_back(process->Window("Frozen"));
+      ASSERT_TRUE(process->HangAndWait(hung.back(), kHangMs));
+    }
 
-    const DWORD start = GetTickCount();
-    const std::string inventory = BuildInventory();
-    EXPECT_LT(GetTickCount() - start, hungCount * kTitleTimeoutMs + kSlackMs);
-    EXPECT_EQ(inventory.find("[frozen"), std::string::npos) << inventory;
+    const Inventory inventory = BuildInventory();
+    for (HWND window : hung) EXPECT_FALSE(fixture::Synchronise(window, kAnswerProbeMs)) << "waited for a hung window";
+    EXPECT_EQ(Text(inventory).find("[frozen"), std::string::npos) << Text(inventory);
     EXPECT_EQ(LinesOf(inventory, "alive.exe"),
               std::vector<std::string>{LineFor(alive.Window("Alive"), "[alive.exe]  Alive")})
-        << inventory;
+        << Text(inventory);
   }
 }
 
@@ -167,15 +207,13 @@ TEST(ProcessExeName, IsEmptyForAProcessThatCannotBeOpened) {
   EXPECT_EQ(ProcessExeName(0), "");
 }
 
-TEST(HandleNumber, ReadsBackToTheSameWindow) {
+TEST(WindowId, ReadsBackToTheSameWindow) {
   fixture::Process program;
   ASSERT_TRUE(program.Start(L"editor.exe", {{"normal", Rect(20, 20, 300, 200), "Handle"}}));
   HWND window = program.Window("Handle");
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(HandleFromNumber(HandleNumber(window)), window);
-  EXPECT_EQ(HandleFromNumber(0), nullptr);
-  // Handles with the top bit set come back sign-extended, as the system hands them out.
-  EXPECT_EQ(reinterpret_cast<intptr_t>(HandleFromNumber(0xFFFF1234u)), static_cast<intptr_t>(-0xEDCC));
+  EXPECT_EQ(WindowOf(WindowId(window)), window);
+  EXPECT_EQ(WindowOf(0), nullptr);
 }
 
 }  // namespace

@@ -38,8 +38,10 @@ TEST_F(Lists, ItemsAreNumberedFromOne) {
   EXPECT_EQ(ListGetText(dialog_, kList, 2), "second");
   EXPECT_EQ(ListGetText(dialog_, kList, 3), "");
   EXPECT_EQ(ListGetText(dialog_, kList, 0), "");
-  ListSetData(dialog_, kList, 2, 0xFEDCBA98u);
-  EXPECT_EQ(ListGetData(dialog_, kList, 2), 0xFEDCBA98u);
+  // Every bit of a pointer-sized value: an item carries a whole window handle.
+  const uintptr_t whole = ~uintptr_t{0} - 0x1234;
+  ListSetData(dialog_, kList, 2, whole);
+  EXPECT_EQ(ListGetData(dialog_, kList, 2), whole);
   ListDelete(dialog_, kList, 1);
   EXPECT_EQ(ListCount(dialog_, kList), 1);
   EXPECT_EQ(ListGetText(dialog_, kList, 1), "second");

@@ -42,11 +42,11 @@ TEST(NarrowInventory, MatchesTheSameWindowAsTheFullInventoryForEveryEntry) {
       "[player.exe]  Song  340x260 @ 8,8",
       "[notepad.exe]  Untitled  640x480 @ 9,9",       // listed, not running
   };
-  const std::optional<std::vector<std::string>> programs = ProgramTagsOf(entries);
+  const std::optional<std::vector<std::string>> programs = ProgramTagsOf(ParseEntries(entries));
   ASSERT_TRUE(programs.has_value());
-  const std::string full = BuildInventory();
-  const std::string narrow = BuildInventoryOf(*programs);
-  EXPECT_EQ(narrow.find("[other.exe]"), std::string::npos) << narrow;
+  const Inventory full = BuildInventory();
+  const Inventory narrow = BuildInventoryOf(*programs);
+  for (const ListedWindow& window : narrow) EXPECT_NE(window.program, "other.exe");
 
   // A label finds the first line holding it, so "Report" may find "Report, week 3": only labels
   // that no other title holds name one window for sure.
@@ -56,9 +56,9 @@ TEST(NarrowInventory, MatchesTheSameWindowAsTheFullInventoryForEveryEntry) {
   for (size_t i = 0; i < entries.size(); ++i) {
     SCOPED_TRACE(entries[i]);
     const std::string label = ParseEntry(entries[i]).label;
-    const uint32_t fromFull = MatchEntry(label, full);
+    const uintptr_t fromFull = MatchEntry(label, full);
     EXPECT_EQ(MatchEntry(label, narrow), fromFull);
-    if (only[i] != nullptr) EXPECT_EQ(fromFull, HandleNumber(only[i]));
+    if (only[i] != nullptr) EXPECT_EQ(fromFull, WindowId(only[i]));
     if (i + 1 < entries.size()) EXPECT_NE(fromFull, 0u);
   }
   EXPECT_NE(MatchEntry("[editor.exe]  Closed since", narrow), 0u);

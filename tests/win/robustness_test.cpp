@@ -46,23 +46,25 @@ struct HoldFileWhenAsked {
   }
 } g_holdFileWhenAsked;
 
-// Generous for a loaded machine, far below what a wait on a hung thread would take.
-constexpr DWORD kSlack = 1000;
+// Far longer than any operation takes on a loaded machine: an operation that ends while the window
+// still hangs did not wait for it.
 constexpr DWORD kHangMs = 8000;
+constexpr UINT kAnswerProbeMs = 50;
 
 using HungWindow = Editing;
 using ClosedWindow = Editing;
 using EndingProcesses = Editing;
 using SaveWhileLocked = Editing;
 
+// Whether the operation came back while the window's thread still did not answer: it gave up on the
+// window instead of waiting for it.
 template <typename Operation>
-DWORD Elapsed(Operation operation) {
-  const DWORD start = GetTickCount();
+bool EndsWhileHung(HWND hung, Operation operation) {
   operation();
-  return GetTickCount() - start;
+  return !fixture::Synchronise(hung, kAnswerProbeMs);
 }
 
-TEST_F(HungWindow, ScanAddUpdateAndPassEndInBoundedTimeAndHandleTheOthers) {
+TEST_F(HungWindow, ScanAddUpdateAndPassGiveUpOnItAndHandleTheOthers) {
   fixture::Process frozen, alive;
   ASSERT_TRUE(frozen.Start(L"frozen.exe", {{"max", Rect(20, 20, 300, 200), "Frozen"},
                                            {"normal", Rect(40, 40, 300, 200), "Stiff"}}));
@@ -78,12 +80,11 @@ TEST_F(HungWindow, ScanAddUpdateAndPassEndInBoundedTimeAndHandleTheOthers) {
   ASSERT_TRUE(frozen.HangAndWait(frozenWindow, kHangMs));
 
   // Adding needs the maximised window shown normal for a moment, which it cannot do now.
-  EXPECT_LT(Elapsed([&] { AddSelected(dialog()); }), 2 * kTitleTimeoutMs + kSlack);
+  EXPECT_TRUE(EndsWhileHung(frozenWindow, [&] { AddSelected(dialog()); }));
   EXPECT_TRUE(Holds(IDC_RESTORE_LIST, "[alive.exe]  Alive  310x210 @ 60,70"));
   EXPECT_FALSE(Holds(IDC_RESTORE_LIST, "[frozen.exe]  Frozen"));
 
-  // Both hung windows cost one title request each.
-  EXPECT_LT(Elapsed([&] { Scan(dialog()); }), 2 * kTitleTimeoutMs + kSlack);
+  EXPECT_TRUE(EndsWhileHung(frozenWindow, [&] { Scan(dialog()); }));
   EXPECT_FALSE(Holds(IDC_FULL_LIST, "[frozen.exe]"));
   EXPECT_TRUE(Holds(IDC_FULL_LIST, "[alive.exe]  Alive"));
 
@@ -92,13 +93,13 @@ TEST_F(HungWindow, ScanAddUpdateAndPassEndInBoundedTimeAndHandleTheOthers) {
   ASSERT_TRUE(fixture::Synchronise(aliveWindow));
   ListUnselect(dialog(), IDC_RESTORE_LIST, 0);
   SelectAll(IDC_RESTORE_LIST);
-  EXPECT_LT(Elapsed([&] { UpdateSelected(dialog()); }), 3 * kTitleTimeoutMs + kSlack);
+  EXPECT_TRUE(EndsWhileHung(frozenWindow, [&] { UpdateSelected(dialog()); }));
   EXPECT_TRUE(Holds(IDC_RESTORE_LIST, "[alive.exe]  Alive  320x220 @ 90,100"));
   EXPECT_TRUE(Holds(IDC_RESTORE_LIST, "[frozen.exe]  Frozen  300x200 @ 5,5"));
 
   ListSetText(dialog(), IDC_RESTORE_LIST, 1, "[alive.exe]  Alive  330x230 @ 110,120");
   RestoreReport report;
-  EXPECT_LT(Elapsed([&] { report = RestorePass(RestoreListEntries(dialog())); }), 2 * kTitleTimeoutMs + kSlack);
+  EXPECT_TRUE(EndsWhileHung(frozenWindow, [&] { report = RestorePass(RestoreListEntries(dialog())); }));
   // Stiff was added while it still answered: a normal window's rectangle needs no answer.
   EXPECT_TRUE(SameReport(report, {1, 2, "- frozen.exe\r- frozen.exe"}));
   ASSERT_TRUE(fixture::Synchronise(aliveWindow));
@@ -205,7 +206,7 @@ TEST_F(ClosedWindow, AddAndUpdateOfAProgramThatHasEndedChangeNothing) {
   Scan(dialog());
   SelectAll(IDC_FULL_LIST);
   ListAdd(dialog(), IDC_RESTORE_LIST, "[gone.exe]  Gone  300x200 @ 5,5");
-  ListSetData(dialog(), IDC_RESTORE_LIST, 1, HandleNumber(gone.Window("Gone")));
+  ListSetData(dialog(), IDC_RESTORE_LIST, 1, WindowId(gone.Window("Gone")));
   gone.Kill();
 
   AddSelected(dialog());
@@ -220,6 +221,9 @@ TEST_F(ClosedWindow, AddAndUpdateOfAProgramThatHasEndedChangeNothing) {
 
 TEST_F(EndingProcesses, ScanWhileProgramsEndGoesThroughAndListsTheSurvivors) {
   constexpr int kPrograms = 6;
+  // Started first, the survivor's window lies below the others: a scan lists it last.
+  fixture::Process survivor;
+  ASSERT_TRUE(survivor.Start(L"survivor.exe", {{"normal", Rect(60, 70, 310, 210), "Survivor"}}));
   std::vector<std::unique_ptr<fixture::Process>> programs;
   for (int i = 0; i < kPrograms; ++i) {
     programs.push_back(std::make_unique<fixture::Process>());
@@ -228,8 +232,6 @@ TEST_F(EndingProcesses, ScanWhileProgramsEndGoesThroughAndListsTheSurvivors) {
       windows.push_back({"normal", Rect(10 * w, 10 * i, 200, 150), "W" + std::to_string(w)});
     ASSERT_TRUE(programs.back()->Start(L"ending" + std::to_wstring(i) + L".exe", windows));
   }
-  fixture::Process survivor;
-  ASSERT_TRUE(survivor.Start(L"survivor.exe", {{"normal", Rect(60, 70, 310, 210), "Survivor"}}));
   Build();
 
   std::atomic<bool> allEnded{false};
@@ -240,14 +242,17 @@ TEST_F(EndingProcesses, ScanWhileProgramsEndGoesThroughAndListsTheSurvivors) {
     }
     allEnded = true;
   });
-  int scans = 0;
+  // Every scan made while programs end goes through to the last window: the survivor is listed
+  // each time.
+  int scans = 0, survivorMissing = 0;
   while (!allEnded && scans < 500) {
     Scan(dialog());
     ++scans;
+    if (!Holds(IDC_FULL_LIST, "[survivor.exe]  Survivor")) ++survivorMissing;
   }
   killer.join();
   Scan(dialog());
-  EXPECT_GT(scans, 0);
+  EXPECT_EQ(survivorMissing, 0) << "of " << scans << " scans";
   EXPECT_FALSE(Holds(IDC_FULL_LIST, "[ending"));
   EXPECT_TRUE(Holds(IDC_FULL_LIST, "[survivor.exe]  Survivor"));
 }

@@ -4,6 +4,7 @@
 #include "dialogs/controls_win.h"
 #include "dialogs/dialog_win.h"
 #include "dialogs/fonts_win.h"
+#include "dialogs/template_win.h"
 #include "storage/files_win.h"
 #include "storage/storage_win.h"
 #include "ui/configurator/editing_win.h"

@@ -22,7 +22,7 @@ void Scan(HWND dialog) {
   ListReset(dialog, IDC_FULL_LIST);
   for (const OfferedWindow& window : offered) {
     const int n = ListAdd(dialog, IDC_FULL_LIST, window.label);
-    if (n > 0) ListSetData(dialog, IDC_FULL_LIST, n, window.handle);
+    if (n > 0) ListSetData(dialog, IDC_FULL_LIST, n, window.window);
   }
 }
 
@@ -44,7 +44,7 @@ void AddSelected(HWND dialog) {
   const ListRedrawPaused paused(dialog, IDC_RESTORE_LIST);
   bool refused = false;
   for (const int n : ListSelectedItems(dialog, IDC_FULL_LIST)) {
-    const uint32_t handle = ListGetData(dialog, IDC_FULL_LIST, n);
+    const uintptr_t window = ListGetData(dialog, IDC_FULL_LIST, n);
     const std::string label = ListGetText(dialog, IDC_FULL_LIST, n);
     const int existing = EntryLabelled(dialog, label);
     // The load reads no more entries than this: a list saved longer would come back cut.
@@ -53,7 +53,7 @@ void AddSelected(HWND dialog) {
       continue;
     }
     // No entry is ever written from a window that is gone: a new Scan lists it again.
-    const std::string entry = EntryForItem(label, handle);
+    const std::string entry = EntryForItem(label, window);
     if (entry.empty()) continue;
     int place = existing;
     if (existing > 0) {
@@ -61,7 +61,7 @@ void AddSelected(HWND dialog) {
     } else {
       place = ListAdd(dialog, IDC_RESTORE_LIST, entry);
     }
-    if (place > 0) ListSetData(dialog, IDC_RESTORE_LIST, place, handle);
+    if (place > 0) ListSetData(dialog, IDC_RESTORE_LIST, place, window);
   }
   if (refused) BeepsFalling();
   IndicatorsShow(dialog, ListChange::Edited);
@@ -71,14 +71,14 @@ void UpdateSelected(HWND dialog) {
   // The whole list is matched as a click matches it, so each entry is read from the window the
   // click would place for it, never from one another entry takes.
   const std::vector<std::string> entries = RestoreListEntries(dialog);
-  const std::vector<uint32_t> handles = MatchWindows(entries);
+  const std::vector<uintptr_t> windows = MatchWindows(ParseEntries(entries));
   const ListRedrawPaused paused(dialog, IDC_RESTORE_LIST);
   for (const int p : ListSelectedItems(dialog, IDC_RESTORE_LIST)) {
     const size_t at = static_cast<size_t>(p - 1);
-    const std::string entry = RecaptureEntry(entries[at], handles[at]);
+    const std::string entry = RecaptureEntry(entries[at], windows[at]);
     if (entry.empty()) continue;
     ListSetText(dialog, IDC_RESTORE_LIST, p, entry);
-    ListSetData(dialog, IDC_RESTORE_LIST, p, handles[at]);
+    ListSetData(dialog, IDC_RESTORE_LIST, p, windows[at]);
     ListSelect(dialog, IDC_RESTORE_LIST, p);
   }
   IndicatorsShow(dialog, ListChange::Edited);
