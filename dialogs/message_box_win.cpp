@@ -5,5 +5,5 @@
 #include "win32/wide_win.h"
 
 int MessageBoxShow(const std::string& text, const std::string& caption, unsigned style) {
-  return MessageBoxW(nullptr, Widen(text).c_str(), Widen(caption).c_str(), style);
+  return MessageBoxW(nullptr, WidenUtf8(text).c_str(), WidenUtf8(caption).c_str(), style);
 }

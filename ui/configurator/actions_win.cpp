@@ -5,7 +5,6 @@
 #include "dialogs/controls_win.h"
 #include "dialogs/lists_win.h"
 #include "dialogs/menus_win.h"
-#include "dialogs/tooltip_win.h"
 #include "storage/files_win.h"
 #include "storage/storage_win.h"
 #include "ui/configurator/dialog_place_win.h"
@@ -31,10 +30,6 @@ void CheckLanguage() {
   MenuSetChecked(g_languageMenu.get(), CMD_FRENCH, french);
 }
 
-void SetTooltip(HWND dialog, unsigned id, const char* key) {
-  TooltipSet(ControlHandle(dialog, id), Text(key));
-}
-
 // The button stays greyed a moment so a quick double press cannot run the operation twice.
 template <typename Operation>
 void RunWithButtonDisabled(HWND dialog, unsigned button, Operation operation) {
@@ -53,7 +48,7 @@ void EnableBySelection(HWND dialog, unsigned list, unsigned button) {
 void ConfiguratorOnInit(HWND dialog) {
   g_languageMenu.reset(MenuNewPopup());
   MenuAddItem(g_languageMenu.get(), "English", CMD_ENGLISH);
-  MenuAddItem(g_languageMenu.get(), "Fran\xe7" "ais", CMD_FRENCH);
+  MenuAddItem(g_languageMenu.get(), "Français", CMD_FRENCH);
   MenuAddItem(g_languageMenu.get(), "-", 0);
   MenuAddItem(g_languageMenu.get(), "About / A propos", CMD_ABOUT);
   CheckLanguage();
@@ -61,11 +56,11 @@ void ConfiguratorOnInit(HWND dialog) {
 }
 
 void ConfiguratorSetTooltips(HWND dialog) {
-  SetTooltip(dialog, IDC_LANG_IMAGE, "IDC_IMG_LNG");
-  SetTooltip(dialog, IDC_SCAN, "IDC_IMGBTN_PROC");
-  SetTooltip(dialog, IDC_ADD, "IDC_IMGBTN_SLCT");
-  SetTooltip(dialog, IDC_UPDATE, "IDC_IMGBTN_UPDT");
-  SetTooltip(dialog, IDC_REMOVE, "IDC_IMGBTN_ERAZ");
+  ExplainPicture(dialog, IDC_LANG_IMAGE, "IDC_IMG_LNG");
+  ExplainPicture(dialog, IDC_SCAN, "IDC_IMGBTN_PROC");
+  ExplainPicture(dialog, IDC_ADD, "IDC_IMGBTN_SLCT");
+  ExplainPicture(dialog, IDC_UPDATE, "IDC_IMGBTN_UPDT");
+  ExplainPicture(dialog, IDC_REMOVE, "IDC_IMGBTN_ERAZ");
   IndicatorsShow(dialog, ListChange::Relabelled);
 }
 
