@@ -44,13 +44,12 @@ TOOLINFOW PlaceOf(HWND control, wchar_t* text) {
   return info;
 }
 
-void Replace(HWND tooltip, TOOLINFOW tool) {
-  wchar_t* text = tool.lpszText;
+// A tool set again replaces the one before: the tooltip control would keep both.
+void DropEarlier(HWND tooltip, TOOLINFOW tool) {
   tool.lpszText = nullptr;
   if (SendMessageW(tooltip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool)) != 0) {
     SendMessageW(tooltip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
-  tool.lpszText = text;
 }
 
 }  // namespace
@@ -73,9 +72,9 @@ LRESULT TooltipSet(HWND control, const std::string& text) {
   std::replace(shown.begin(), shown.end(), L'|', L'\r');
 
   TOOLINFOW place = PlaceOf(control, &shown[0]);
-  Replace(tooltip, place);
+  DropEarlier(tooltip, place);
   SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&place));
   TOOLINFOW added = ToolOf(control, &shown[0]);
-  Replace(tooltip, added);
+  DropEarlier(tooltip, added);
   return SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&added));
 }
