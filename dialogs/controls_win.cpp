@@ -77,7 +77,7 @@ void ControlAdd(HWND dialog, ControlKind kind, unsigned id, const std::string& t
   style |= traits.alwaysAdded;
 
   const UINT setImageMessage = SetImageMessageOf(kind);
-  const std::wstring text = setImageMessage != 0 ? std::wstring() : Widen(textOrResource);
+  const std::wstring text = setImageMessage != 0 ? std::wstring() : WidenUtf8(textOrResource);
   HWND control = CreateWindowExW(exStyle, traits.className,
                                  setImageMessage != 0 ? nullptr : text.c_str(), style, x, y, width,
                                  height, dialog, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
@@ -111,7 +111,7 @@ void ControlEnable(HWND window, unsigned id, bool enable) {
 
 void ControlSetText(HWND window, unsigned id, const std::string& text) {
   HWND target = ControlHandle(window, id);
-  if (target != nullptr) SetWindowTextW(target, Widen(text).c_str());
+  if (target != nullptr) SetWindowTextW(target, WidenUtf8(text).c_str());
 }
 
 void ControlSetImage(HWND dialog, unsigned id, const char* bitmapName) {
@@ -119,4 +119,12 @@ void ControlSetImage(HWND dialog, unsigned id, const char* bitmapName) {
   if (record == nullptr || record->setImageMessage == 0 || record->isDialog) return;
   HBITMAP bitmap = LoadBitmapResource(bitmapName);
   if (bitmap != nullptr) ShowBitmap(*record, bitmap);
+}
+
+void ControlSetName(HWND window, unsigned id, const std::string& name) {
+  HWND target = ControlHandle(window, id);
+  const std::wstring wide = WidenUtf8(name);
+  // Straight to the window's own text: a picture static would refuse a text through its procedure,
+  // and a button would draw itself anew for nothing.
+  if (target != nullptr) DefWindowProcW(target, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
 }

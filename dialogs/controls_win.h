@@ -13,6 +13,7 @@ constexpr unsigned kSelf = 0x80000000u;
 // window; nullptr when there is none.
 HWND ControlHandle(HWND window, unsigned id);
 
+// Texts of controls are the program's own, UTF-8; list items stay in the system code page (lists_win).
 // Style 0: the kind's usual style. An image kind takes a bitmap resource name instead of a text.
 void ControlAdd(HWND dialog, ControlKind kind, unsigned id, const std::string& textOrResource, int x,
                 int y, int width, int height, DWORD style, DWORD exStyle);
@@ -20,3 +21,6 @@ void ControlAdd(HWND dialog, ControlKind kind, unsigned id, const std::string& t
 void ControlEnable(HWND window, unsigned id, bool enable);
 void ControlSetText(HWND window, unsigned id, const std::string& text);
 void ControlSetImage(HWND dialog, unsigned id, const char* bitmapName);
+// The name a screen reader gives a control that shows a picture: its window text, which such a
+// control never draws.
+void ControlSetName(HWND window, unsigned id, const std::string& name);

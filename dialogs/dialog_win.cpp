@@ -99,7 +99,7 @@ HWND DialogCreate(const std::string& caption, int x, int y, int width, int heigh
   SetWindowPos(dialog, nullptr, x, y, outerWidth, outerHeight,
                SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS |
                    SWP_NOOWNERZORDER | SWP_NOSENDCHANGING);
-  SetWindowTextW(dialog, Widen(caption).c_str());
+  SetWindowTextW(dialog, WidenUtf8(caption).c_str());
 
   Record& record = NewRecord(dialog, dialog);
   record.isDialog = true;

@@ -18,7 +18,7 @@ static_assert(kMenuItemInfoSize == 44, "MENUITEMINFOW up to hbmpItem, as the 32-
 HMENU MenuNewPopup() { return CreatePopupMenu(); }
 
 void MenuAddItem(HMENU menu, const std::string& text, unsigned command) {
-  std::wstring wide = Widen(text);
+  std::wstring wide = WidenUtf8(text);
   MENUITEMINFOW item{};
   item.cbSize = kMenuItemInfoSize;
   item.fMask = MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_TYPE | MIIM_DATA;

@@ -5,7 +5,7 @@
 #include <string>
 
 HMENU MenuNewPopup();
-// Text "-" adds a separator.
+// The text is UTF-8; "-" adds a separator.
 void MenuAddItem(HMENU menu, const std::string& text, unsigned command);
 void MenuSetChecked(HMENU menu, unsigned command, bool checked);
 // Opens the menu at the mouse pointer; the owner comes to the front first, or the menu would not

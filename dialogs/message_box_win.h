@@ -1,5 +1,5 @@
 #pragma once
-// The system's message box, with the program's ANSI texts.
+// The system's message box, with the program's texts (UTF-8).
 #include <windows.h>
 
 #include <string>

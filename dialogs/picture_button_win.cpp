@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <vsstyle.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "win32/holders_win.h"
@@ -12,7 +13,9 @@ namespace {
 // One image per push-button state, PBS_NORMAL to the last (the stylus-hot or animated default).
 constexpr int kButtonStates = PBS_DEFAULTED_ANIMATING;
 constexpr UINT_PTR kSubclassId = 1;
-// The greyed picture keeps its shapes at lower contrast: black becomes this grey, white stays.
+// The greyed picture keeps its shapes at lower contrast: its darkest colour becomes this grey, its
+// lightest white. A picture drawn in light colours alone (the arrow's dots) would otherwise fade
+// into the button's face: this grey stands at about 5:1 against it.
 constexpr int kDarkestGrey = 96;
 constexpr int kFullScale = 255;
 
@@ -43,10 +46,19 @@ BitmapHolder Greyed(HBITMAP picture, int width, int height) {
   const WindowDC screen(nullptr);
   if (GetDIBits(screen.get(), picture, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS) == 0)
     return BitmapHolder();
+  // Luminance in the proportions of the eye's sensitivity to red, green and blue (percent).
+  auto luminanceOf = [](const RGBQUAD& pixel) {
+    return (pixel.rgbRed * 30 + pixel.rgbGreen * 59 + pixel.rgbBlue * 11) / 100;
+  };
+  int darkest = kFullScale, lightest = 0;
+  for (const RGBQUAD& pixel : pixels) {
+    darkest = std::min(darkest, luminanceOf(pixel));
+    lightest = std::max(lightest, luminanceOf(pixel));
+  }
+  const int range = std::max(lightest - darkest, 1);
   for (RGBQUAD& pixel : pixels) {
-    // Luminance in the proportions of the eye's sensitivity to red, green and blue (percent).
-    const int luminance = (pixel.rgbRed * 30 + pixel.rgbGreen * 59 + pixel.rgbBlue * 11) / 100;
-    const auto grey = static_cast<BYTE>(kDarkestGrey + luminance * (kFullScale - kDarkestGrey) / kFullScale);
+    const int above = luminanceOf(pixel) - darkest;
+    const auto grey = static_cast<BYTE>(kDarkestGrey + above * (kFullScale - kDarkestGrey) / range);
     pixel.rgbRed = pixel.rgbGreen = pixel.rgbBlue = grey;
   }
   BitmapHolder greyed(CreateCompatibleBitmap(screen.get(), width, height));

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "win32/wide_win.h"
+
 namespace {
 
 HWND g_tooltip = nullptr;
@@ -13,19 +15,41 @@ constexpr LPARAM kTipWidthPixels = 300;
 
 // The whole structure, lpReserved included: the size Common Controls 6, which the program's
 // manifest asks for, takes.
-constexpr UINT kToolInfoSize = sizeof(TOOLINFOA);
+constexpr UINT kToolInfoSize = sizeof(TOOLINFOW);
 #ifndef _WIN64
-static_assert(kToolInfoSize == 48, "TOOLINFOA as the 32-bit program passes it");
+static_assert(kToolInfoSize == 48, "TOOLINFOW as the 32-bit program passes it");
 #endif
 
-TOOLINFOA ToolOf(HWND control, char* text) {
-  TOOLINFOA info{};
+TOOLINFOW ToolOf(HWND control, wchar_t* text) {
+  TOOLINFOW info{};
   info.cbSize = kToolInfoSize;
   info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
   info.hwnd = GetParent(control);
   info.uId = reinterpret_cast<UINT_PTR>(control);
   info.lpszText = text;
   return info;
+}
+
+// A disabled control gets no mouse messages: the dialog under it does. The control's place on the
+// dialog is a tool of its own, with the same text, so a greyed button still explains itself.
+TOOLINFOW PlaceOf(HWND control, wchar_t* text) {
+  TOOLINFOW info{};
+  info.cbSize = kToolInfoSize;
+  info.uFlags = TTF_SUBCLASS;
+  info.hwnd = GetParent(control);
+  info.uId = static_cast<UINT_PTR>(GetDlgCtrlID(control));
+  GetWindowRect(control, &info.rect);
+  MapWindowPoints(nullptr, info.hwnd, reinterpret_cast<POINT*>(&info.rect), 2);
+  info.lpszText = text;
+  return info;
+}
+
+// A tool set again replaces the one before: the tooltip control would keep both.
+void DropEarlier(HWND tooltip, TOOLINFOW tool) {
+  tool.lpszText = nullptr;
+  if (SendMessageW(tooltip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool)) != 0) {
+    SendMessageW(tooltip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
 }
 
 }  // namespace
@@ -35,22 +59,22 @@ HWND TooltipWindow(HWND owner) {
   if (g_tooltip != nullptr && IsWindow(g_tooltip)) return g_tooltip;
   if (owner == nullptr) owner = GetActiveWindow();
   if (owner == nullptr) return nullptr;
-  g_tooltip = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP | TTS_BALLOON, 0, 0, 0, 0,
-                              owner, nullptr, GetModuleHandleA(nullptr), nullptr);
-  if (g_tooltip != nullptr) SendMessageA(g_tooltip, TTM_SETMAXTIPWIDTH, 0, kTipWidthPixels);
+  g_tooltip = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, TTS_ALWAYSTIP | TTS_BALLOON, 0, 0, 0, 0,
+                              owner, nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (g_tooltip != nullptr) SendMessageW(g_tooltip, TTM_SETMAXTIPWIDTH, 0, kTipWidthPixels);
   return g_tooltip;
 }
 
 LRESULT TooltipSet(HWND control, const std::string& text) {
   HWND tooltip = TooltipWindow(GetParent(control));
   if (tooltip == nullptr) return 0;
-  std::string shown = text;
-  std::replace(shown.begin(), shown.end(), '|', '\r');
+  std::wstring shown = WidenUtf8(text);
+  std::replace(shown.begin(), shown.end(), L'|', L'\r');
 
-  TOOLINFOA existing = ToolOf(control, nullptr);
-  if (SendMessageA(tooltip, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&existing)) != 0) {
-    SendMessageA(tooltip, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&existing));
-  }
-  TOOLINFOA added = ToolOf(control, &shown[0]);
-  return SendMessageA(tooltip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&added));
+  TOOLINFOW place = PlaceOf(control, &shown[0]);
+  DropEarlier(tooltip, place);
+  SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&place));
+  TOOLINFOW added = ToolOf(control, &shown[0]);
+  DropEarlier(tooltip, added);
+  return SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&added));
 }

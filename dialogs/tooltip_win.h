@@ -1,5 +1,5 @@
 #pragma once
-// One balloon tooltip window for the whole program; "|" in a text is a line break.
+// One balloon tooltip window for the whole program; texts are UTF-8, "|" in a text is a line break.
 #include <windows.h>
 
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "text/strings.h"
 
-// French texts are Windows-1252 bytes. A hex escape swallows every hex digit after it, so each
-// escape closes its literal: "fen\xea" "tre".
+// The texts are UTF-8, written as they read: they show the same letters whatever the system's code
+// page, where Windows-1252 bytes would show other letters, or break words on a double-byte one.
 namespace {
 
 struct PlainText {
@@ -14,41 +14,41 @@ struct PlainText {
 
 constexpr PlainText kPlainTexts[] = {
     {"IDC_LBL1", "Full list of programs with a visible window :",
-     "Liste compl\xe8" "te des programmes avec une fen\xea" "tre visible :"},
-    {"IDC_LBL2", "Programs to restore :", "Progs \xe0" " restaurer :"},
-    {"IDC_LBL_CHG", "Changes not saved", "Non sauv\xe9"},
+     "Liste complète des programmes avec une fenêtre visible :"},
+    {"IDC_LBL2", "Programs to restore :", "Progs à restaurer :"},
+    {"IDC_LBL_CHG", "Changes not saved", "Non sauvé"},
     {"MENU_CONFIG", "&Configuration", "&Configuration"},
     {"MENU_EXIT", "&Exit zembrit", "&Quitter zembrit"},
     {"EXIT_DLG_LBL", "Are you sure you want to exit zembrit ?",
-     "Etes vous s\xfb" "r de vouloir quitter zembrit ?"},
+     "Etes vous sûr de vouloir quitter zembrit ?"},
     {"EXIT_DLG_TITLE", "Exiting zembrit", "Sortie de zembrit"},
     {"SAVE_ERR_DLG_LBL", "The restore list could not be saved in this file:",
-     "La liste de restauration n'a pas pu \xea" "tre sauv\xe9" "e dans ce fichier :"},
-    {"SAVE_ERR_DLG_TITLE", "zembrit: list not saved", "zembrit : liste non sauv\xe9" "e"},
-    {"BALOON_REST_OK<", "window restored", "fen\xea" "tre restaur\xe9" "e"},
-    {"BALOON_REST_OK>", "windows restored", "fen\xea" "tres restaur\xe9" "es"},
+     "La liste de restauration n'a pas pu être sauvée dans ce fichier :"},
+    {"SAVE_ERR_DLG_TITLE", "zembrit: list not saved", "zembrit : liste non sauvée"},
+    {"BALOON_REST_OK<", "window restored", "fenêtre restaurée"},
+    {"BALOON_REST_OK>", "windows restored", "fenêtres restaurées"},
     {"BALOON_REST_KO<", "window could not be restored:",
-     "fen\xea" "tre n'a pas pu \xea" "tre restaur\xe9" "e :"},
+     "fenêtre n'a pas pu être restaurée :"},
     {"BALOON_REST_KO>", "windows could not be restored:",
-     "fen\xea" "tres n'ont pas pu \xea" "tre restaur\xe9" "es :"},
+     "fenêtres n'ont pas pu être restaurées :"},
     {"IDC_IMG_LNG", "Change language", "Changer la langue"},
     {"IDC_IMGBTN_PROC", "Scan visible programs", "Scanner les programmes visibles"},
     {"IDC_IMGBTN_SLCT", "Add selected programs to restore list",
-     "Ajouter les programmes s\xe9" "lectionn\xe9" "s \xe0" " la liste de restauration"},
+     "Ajouter les programmes sélectionnés à la liste de restauration"},
     {"IDC_IMGBTN_UPDT", "Update size and position of selected programs",
-     "Mettre \xe0" " jour les tailles et positions des programmes s\xe9" "lectionn\xe9" "s"},
+     "Mettre à jour les tailles et positions des programmes sélectionnés"},
     {"IDC_IMGBTN_ERAZ", "Remove selected programs from restore list",
-     "Supprimer les programmes s\xe9" "lectionn\xe9" "s de la liste de restauration"},
+     "Supprimer les programmes sélectionnés de la liste de restauration"},
     {"RED_LIGHT",
      "zembrit not ready\r"
      "Choose some programs to be restored and click the \"Save\" button",
-     "zembrit n'est pas pr\xea" "t\r"
-     "Choisissez des programmes \xe0" " restaurer et cliquez sur le bouton \"Sauver\""},
+     "zembrit n'est pas prêt\r"
+     "Choisissez des programmes à restaurer et cliquez sur le bouton \"Sauver\""},
     {"BALOON_NOC",
      "Current screen(s) configuration is different from origin.\r"
      "Click this baloon to force zembrit anyway.",
-     "La configuration du ou des \xe9" "crans est diff\xe9" "rente de celle d'origine.\r"
-     "Cliquez sur cette notification pour forcer la restauration des fen\xea" "tres."},
+     "La configuration du ou des écrans est différente de celle d'origine.\r"
+     "Cliquez sur cette notification pour forcer la restauration des fenêtres."},
 };
 
 std::string UpperAscii(std::string_view text) {
@@ -63,20 +63,20 @@ std::string ComposedText(const std::string& key, bool french, int32_t count) {
   const std::string n = DecimalText(count);
   const std::string s = count > 1 ? "s" : "";
   if (key == "GREEN_LIGHT") {
-    return french ? "Programme pr\xea" "t \xe0" " restaurer " + n + " fen\xea" "tre" + s +
-                        "\rR\xe9" "duisez ou fermez le configurateur pour activer l'agent zembrit "
+    return french ? "Programme prêt à restaurer " + n + " fenêtre" + s +
+                        "\rRéduisez ou fermez le configurateur pour activer l'agent zembrit "
                         "dans la barre de notification"
                   : "Program ready to restore " + n + " window" + s +
                         "\rMinimize or close the configurator to activate zembrit agent in the "
                         "systray";
   }
   if (key == "BALOON_NORMAL") {
-    return french ? "Cliquez gauche pour restaurer " + n + " fen\xea" "tre" + s +
+    return french ? "Cliquez gauche pour restaurer " + n + " fenêtre" + s +
                         "\rCliquez droit pour afficher le menu"
                   : "Left-click to restore " + n + " window" + s + "\rRight-click to display menu";
   }
   if (key == "IDC_BTN_SAVE") {
-    return french ? "Sauver les taille" + s + " et position" + s + " de " + n + " fen\xea" "tre" + s
+    return french ? "Sauver les taille" + s + " et position" + s + " de " + n + " fenêtre" + s
                   : "Save " + n + " window" + s + " size" + s + " and position" + s;
   }
   return std::string();

@@ -143,8 +143,17 @@ size_t CharactersWithin(std::string_view text, size_t maxBytes, LeadByteTest isL
   }
 }
 
-std::string_view WholeLinesWithin(std::string_view text, size_t maxChars) {
+namespace {
+
+template <typename Char>
+std::basic_string_view<Char> LinesWithin(std::basic_string_view<Char> text, size_t maxChars) {
   if (text.size() <= maxChars) return text;
-  const size_t lineEnd = text.rfind('\r', maxChars);
-  return text.substr(0, lineEnd == std::string_view::npos ? maxChars : lineEnd);
+  const size_t lineEnd = text.rfind(Char('\r'), maxChars);
+  return text.substr(0, lineEnd == std::basic_string_view<Char>::npos ? maxChars : lineEnd);
 }
+
+}  // namespace
+
+std::string_view WholeLinesWithin(std::string_view text, size_t maxChars) { return LinesWithin(text, maxChars); }
+
+std::wstring_view WholeLinesWithin(std::wstring_view text, size_t maxChars) { return LinesWithin(text, maxChars); }

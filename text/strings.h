@@ -18,8 +18,10 @@ int32_t TextToNumber(std::string_view text);
 size_t FileNameStart(std::string_view path);
 
 // The text if it has at most maxChars characters, else its lines (ended by CR) up to the last that
-// fits whole, without the CR after it; a first line longer than maxChars is cut at maxChars.
+// fits whole, without the CR after it; a first line longer than maxChars is cut at maxChars. The
+// wide form counts UTF-16 units, as a balloon's field holds them.
 std::string_view WholeLinesWithin(std::string_view text, size_t maxChars);
+std::wstring_view WholeLinesWithin(std::wstring_view text, size_t maxChars);
 
 // Whether a byte opens a two-byte character of the code page the text is in. Null stands for a
 // single-byte code page, where every byte is a character.

@@ -1,6 +1,12 @@
 #pragma once
 // The texts in force, for the configurator and the agent alike.
+#include <windows.h>
+
 #include <string>
 
 // Text of a key in the language in force now, composed with the current restore-list count.
 std::string Text(const char* key);
+
+// A picture of the dialog explains itself with the text of a key: as its tip under the pointer and,
+// for a screen reader, as its name, the tip's first line (the light's state, without the advice).
+void ExplainPicture(HWND dialog, unsigned id, const char* key);

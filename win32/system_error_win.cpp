@@ -20,5 +20,5 @@ std::string SystemErrorText(DWORD error) {
     --length;
   }
   if (length == 0) return "Error " + std::to_string(error);
-  return Narrow(message, static_cast<int>(length));
+  return NarrowUtf8(message, static_cast<int>(length));
 }

@@ -4,6 +4,6 @@
 
 #include <string>
 
-// FormatMessage of the error in the system's language, as ANSI text without the line end it
+// FormatMessage of the error in the system's language, as UTF-8 text without the line end it
 // comes with; the error's number when the system has no text for it.
 std::string SystemErrorText(DWORD error);

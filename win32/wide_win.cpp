@@ -31,9 +31,18 @@ std::wstring Widen(const std::string& ansi) { return ToWide(CP_ACP, MB_PRECOMPOS
 
 std::string Narrow(const wchar_t* wide, int length) { return FromWide(CP_ACP, wide, length); }
 
-std::wstring WidenPath(const std::string& path) { return ToWide(CP_UTF8, 0, path); }
+std::wstring WidenUtf8(const std::string& text) { return ToWide(CP_UTF8, 0, text); }
 
-std::string NarrowPath(const wchar_t* wide, int length) { return FromWide(CP_UTF8, wide, length); }
+std::string Utf8FromAnsi(const std::string& ansi) {
+  const std::wstring wide = Widen(ansi);
+  return FromWide(CP_UTF8, wide.data(), static_cast<int>(wide.size()));
+}
+
+std::wstring WidenPath(const std::string& path) { return WidenUtf8(path); }
+
+std::string NarrowUtf8(const wchar_t* wide, int length) { return FromWide(CP_UTF8, wide, length); }
+
+std::string NarrowPath(const wchar_t* wide, int length) { return NarrowUtf8(wide, length); }
 
 std::string Narrow(const std::wstring& wide) {
   return Narrow(wide.data(), static_cast<int>(wide.size()));

@@ -275,4 +275,91 @@ TEST_F(Configurator, TheKeyboardKeepsItsPlaceWhenAnActionDisablesItsButton) {
             zdriver::RestoreListBytes(zembrit_.ListTexts(IDC_RESTORE_LIST)));
 }
 
+// The keys as the keyboard types them, to the program in the foreground: with a modifier held, as
+// posted messages cannot tell.
+void Press(HWND dialog, WORD key, WORD modifier = 0) {
+  std::vector<INPUT> keys;
+  auto add = [&keys](WORD vk, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.dwFlags = flags;
+    keys.push_back(input);
+  };
+  if (modifier) add(modifier, 0);
+  add(key, 0);
+  add(key, KEYEVENTF_KEYUP);
+  if (modifier) add(modifier, KEYEVENTF_KEYUP);
+  SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+  Sleep(100);
+  fixture::Synchronise(dialog);
+}
+
+std::vector<int> SelectedItems(Zembrit& z, int list) {
+  std::vector<int> selected;
+  const int count = static_cast<int>(SendMessageW(z.Control(list), LB_GETCOUNT, 0, 0));
+  for (int n = 1; n <= count; ++n)
+    if (z.Selected(list, n)) selected.push_back(n);
+  return selected;
+}
+
+// README.txt's tour with the keyboard alone: Tab's order, arrows with Shift and Ctrl in a list,
+// Enter and Space on a button, Escape doing nothing, Alt+Space then N and Alt+F4 handing over.
+TEST_F(Configurator, TheKeyboardAloneDoesTheTour) {
+  HWND dialog = zembrit_.Dialog();
+  ASSERT_TRUE(fixture::WaitUntil([&] { return IsWindowVisible(dialog) != FALSE; }, 5000));
+  SetForegroundWindow(dialog);
+  ASSERT_TRUE(fixture::WaitUntil([&] { return GetForegroundWindow() == dialog; }, 5000));
+  SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(zembrit_.Control(IDC_FULL_LIST)), TRUE);
+  ASSERT_EQ(FocusIn(dialog), zembrit_.Control(IDC_FULL_LIST));
+  ASSERT_EQ(zembrit_.ListTexts(IDC_FULL_LIST).size(), 2u);
+
+  Press(dialog, VK_HOME);
+  EXPECT_EQ(SelectedItems(zembrit_, IDC_FULL_LIST), std::vector<int>({1}));
+  Press(dialog, VK_DOWN, VK_SHIFT);
+  EXPECT_EQ(SelectedItems(zembrit_, IDC_FULL_LIST), std::vector<int>({1, 2})) << "Shift+Down";
+  Press(dialog, VK_UP);
+  EXPECT_EQ(SelectedItems(zembrit_, IDC_FULL_LIST), std::vector<int>({1})) << "Up";
+  Press(dialog, VK_END, VK_SHIFT);
+  EXPECT_EQ(SelectedItems(zembrit_, IDC_FULL_LIST), std::vector<int>({1, 2})) << "Shift+End";
+  EXPECT_TRUE(zembrit_.Enabled(IDC_ADD));
+
+  // Tab's order; greyed buttons are passed over.
+  std::vector<int> order;
+  for (int presses = 0; presses < 8; ++presses) {
+    Press(dialog, VK_TAB);
+    order.push_back(GetDlgCtrlID(FocusIn(dialog)));
+    if (order.back() == IDC_FULL_LIST) break;
+  }
+  EXPECT_EQ(order, std::vector<int>({IDC_SCAN, IDC_ADD, IDC_RESTORE_LIST, IDC_FULL_LIST}));
+  Press(dialog, VK_TAB, VK_SHIFT);
+  EXPECT_EQ(GetDlgCtrlID(FocusIn(dialog)), IDC_RESTORE_LIST) << "Shift+Tab goes back";
+  Press(dialog, VK_TAB, VK_SHIFT);
+  ASSERT_EQ(GetDlgCtrlID(FocusIn(dialog)), IDC_ADD);
+  Press(dialog, VK_RETURN);
+  EXPECT_EQ(zembrit_.ListTexts(IDC_RESTORE_LIST).size(), 2u) << "Enter pressed Add";
+
+  Press(dialog, VK_ESCAPE);
+  EXPECT_TRUE(zembrit_.DialogVisible()) << "Escape does nothing";
+  EXPECT_TRUE(zembrit_.Running());
+
+  ASSERT_TRUE(zembrit_.Enabled(IDC_SAVE));
+  SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(zembrit_.Control(IDC_SAVE)), TRUE);
+  Press(dialog, VK_RETURN);
+  EXPECT_TRUE(zdriver::Exists(zdriver::RestoreListPath())) << "Enter pressed Save";
+
+  Press(dialog, VK_F4, VK_MENU);
+  EXPECT_TRUE(fixture::WaitUntil([&] { return !zembrit_.DialogVisible() && zembrit_.IconPresent(); }, 5000))
+      << "Alt+F4 hands over to the icon";
+  ASSERT_TRUE(zembrit_.Command(CMD_CONFIG));
+  SetForegroundWindow(dialog);
+  ASSERT_TRUE(fixture::WaitUntil([&] { return GetForegroundWindow() == dialog; }, 5000));
+  Press(dialog, VK_SPACE, VK_MENU);
+  ASSERT_NE(zembrit_.WaitForMenu(), nullptr) << "Alt+Space opens the window menu";
+  Press(dialog, 'N');
+  EXPECT_TRUE(fixture::WaitUntil([&] { return !zembrit_.DialogVisible() && zembrit_.IconPresent(); }, 5000))
+      << "Alt+Space, then N, hands over to the icon";
+  EXPECT_EQ(zembrit_.ExitConfirmed(), 0u);
+}
+
 }  // namespace

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -65,14 +68,14 @@ TEST_F(Pictures, ConfiguratorBesideEverydayProgramsInEnglishAndFrench) {
   ASSERT_TRUE(z.Command(CMD_ENGLISH));
 }
 
-// The colours a control shows on the screen, inside its edge.
-std::set<COLORREF> ColoursInside(HWND control) {
+// The colours a control shows on the screen, inside its edge, each with how many pixels show it.
+std::map<COLORREF, int> ColoursInside(HWND control) {
   constexpr int kEdge = 4;
   RECT r = fixture::WindowRect(control);
   InflateRect(&r, -kEdge, -kEdge);
   const int width = r.right - r.left;
   const int height = r.bottom - r.top;
-  std::set<COLORREF> colours;
+  std::map<COLORREF, int> colours;
   if (width <= 0 || height <= 0) return colours;
   HDC screen = GetDC(nullptr);
   HDC memory = CreateCompatibleDC(screen);
@@ -80,7 +83,7 @@ std::set<COLORREF> ColoursInside(HWND control) {
   HGDIOBJ before = SelectObject(memory, copy);
   BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) colours.insert(GetPixel(memory, x, y));
+    for (int x = 0; x < width; ++x) ++colours[GetPixel(memory, x, y)];
   SelectObject(memory, before);
   DeleteObject(copy);
   DeleteDC(memory);
@@ -88,11 +91,43 @@ std::set<COLORREF> ColoursInside(HWND control) {
   return colours;
 }
 
+bool IsGrey(COLORREF colour) { return GetRValue(colour) == GetGValue(colour) && GetGValue(colour) == GetBValue(colour); }
+
+// Relative luminance as the contrast ratio of readable pictures counts it.
+double Luminance(COLORREF colour) {
+  auto linear = [](BYTE channel) {
+    const double c = channel / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(GetRValue(colour)) + 0.7152 * linear(GetGValue(colour)) + 0.0722 * linear(GetBValue(colour));
+}
+
+double Contrast(COLORREF a, COLORREF b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+COLORREF Darkest(const std::map<COLORREF, int>& colours) {
+  return std::min_element(colours.begin(), colours.end(),
+                          [](const auto& a, const auto& b) { return Luminance(a.first) < Luminance(b.first); })
+      ->first;
+}
+
+std::string Hex(COLORREF colour) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", GetRValue(colour), GetGValue(colour), GetBValue(colour));
+  return text;
+}
+
 // Add, Update and Remove disabled, then enabled, in both languages. A picture button draws its
-// picture in both states: a disabled one greyed, not as a flat box of one shadow colour beside the
-// face and highlight colours.
+// picture in both states: a disabled one in greys only, its shape at 3:1 or more against the face
+// so that it still reads, not as a flat box of one shadow colour beside the face and highlight
+// colours and not in its full colours; an enabled one in colour.
 TEST_F(Pictures, PictureButtonsShowTheirPicturesDisabledAndEnabled) {
   constexpr size_t kPictureColours = 8;
+  constexpr double kReadableContrast = 3.0;
+  // Enough of the picture to make out its shape, not a stray dark pixel.
+  constexpr int kReadablePixels = 16;
   constexpr struct {
     int command;
     const char* suffix;
@@ -121,9 +156,21 @@ TEST_F(Pictures, PictureButtonsShowTheirPicturesDisabledAndEnabled) {
       const std::string state = enabled ? "enabled" : "disabled";
       EXPECT_TRUE(shots::Screenshot("buttons_" + state + "_" + language.suffix));
       for (const auto& button : kButtons) {
-        EXPECT_EQ(z.Enabled(button.id), enabled) << button.name;
-        EXPECT_GE(ColoursInside(z.Control(button.id)).size(), kPictureColours)
-            << button.name << " " << state << " in " << language.suffix << " shows no picture";
+        SCOPED_TRACE(std::string(button.name) + " " + state + " in " + language.suffix);
+        EXPECT_EQ(z.Enabled(button.id), enabled);
+        const std::map<COLORREF, int> colours = ColoursInside(z.Control(button.id));
+        ASSERT_GE(colours.size(), kPictureColours) << "no picture";
+        const auto coloured = std::find_if(colours.begin(), colours.end(), [](const auto& c) { return !IsGrey(c.first); });
+        if (enabled) {
+          EXPECT_TRUE(coloured != colours.end()) << "the picture in greys only";
+          continue;
+        }
+        EXPECT_TRUE(coloured == colours.end()) << "a colour in a greyed picture: " << Hex(coloured->first);
+        const COLORREF face = GetSysColor(COLOR_BTNFACE);
+        int readable = 0;
+        for (const auto& [colour, pixels] : colours)
+          if (Contrast(colour, face) >= kReadableContrast) readable += pixels;
+        EXPECT_GE(readable, kReadablePixels) << "darkest " << Hex(Darkest(colours)) << " on " << Hex(face);
       }
     }
   }

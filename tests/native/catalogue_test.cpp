@@ -6,24 +6,6 @@
 
 namespace {
 
-// The catalogue holds Windows-1252 bytes; this file is UTF-8. The French texts only use letters
-// from the range where Windows-1252 and Latin-1 agree, so each such byte maps to one code point.
-std::string Cp1252ToUtf8(const std::string& text) {
-  std::string utf8;
-  for (char c : text) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      utf8 += c;
-    } else if (byte >= 0xA0) {
-      utf8 += static_cast<char>(0xC0 | (byte >> 6));
-      utf8 += static_cast<char>(0x80 | (byte & 0x3F));
-    } else {
-      utf8 += "<?>";  // 0x80-0x9F would be a typographic character nobody asked for
-    }
-  }
-  return utf8;
-}
-
 struct TextCase {
   const char* key;
   const char* english;
@@ -65,15 +47,17 @@ TEST(LookupText, PlainAndTwoLineTextsInBothLanguages) {
   for (const TextCase& c : cases) {
     for (int32_t count : {0, 1, 7}) {
       EXPECT_EQ(LookupText(c.key, Language::English, count), c.english) << c.key;
-      EXPECT_EQ(Cp1252ToUtf8(LookupText(c.key, Language::French, count)), c.french) << c.key;
+      EXPECT_EQ(LookupText(c.key, Language::French, count), c.french) << c.key;
     }
   }
 }
 
-TEST(LookupText, FrenchLettersAreSingleWindows1252Bytes) {
-  EXPECT_EQ(LookupText("IDC_LBL_CHG", Language::French, 0), "Non sauv\xe9");
-  EXPECT_EQ(LookupText("EXIT_DLG_LBL", Language::French, 0).substr(0, 13), "Etes vous s\xfbr");
-  EXPECT_EQ(LookupText("IDC_LBL2", Language::French, 0).size(), 19u);
+// UTF-8, whatever the system code page the program later shows them on: each accented letter is
+// two bytes, never one byte of a code page.
+TEST(LookupText, FrenchLettersAreUtf8) {
+  EXPECT_EQ(LookupText("IDC_LBL_CHG", Language::French, 0), "Non sauv\xc3\xa9");
+  EXPECT_EQ(LookupText("EXIT_DLG_LBL", Language::French, 0).substr(0, 14), "Etes vous s\xc3\xbbr");
+  EXPECT_EQ(LookupText("IDC_LBL2", Language::French, 0).size(), 20u);
 }
 
 struct ComposedCase {
@@ -106,7 +90,7 @@ TEST(LookupText, ComposedTextsCarryCountAndPluralSuffix) {
   };
   for (const ComposedCase& c : cases) {
     EXPECT_EQ(LookupText(c.key, Language::English, c.count), c.english) << c.key << ' ' << c.count;
-    EXPECT_EQ(Cp1252ToUtf8(LookupText(c.key, Language::French, c.count)), c.french) << c.key << ' ' << c.count;
+    EXPECT_EQ(LookupText(c.key, Language::French, c.count), c.french) << c.key << ' ' << c.count;
   }
 }
 

@@ -51,7 +51,7 @@ TEST(ReportBalloonText, ComposesCountsWordingAndFailedList) {
             "2 windows could not be restored:\r- a.exe\r- b.exe");
   EXPECT_EQ(Balloon({0, 0, ""}, Language::English), "");
   EXPECT_EQ(Balloon({1, 1, "- a.exe"}, Language::French),
-            "1 fen\xea" "tre restaur\xe9" "e\r1 fen\xea" "tre n'a pas pu \xea" "tre restaur\xe9" "e :\r- a.exe");
+            "1 fenêtre restaurée\r1 fenêtre n'a pas pu être restaurée :\r- a.exe");
 }
 
 TEST(ReportBalloonText, AsksForTheSingularOnlyForOne) {
@@ -76,10 +76,23 @@ TEST(ReportBalloonText, AsksForTheSingularOnlyForOne) {
   }
 }
 
-// The balloon holds 254 characters: a long failed list shows only the names that fit whole, never a
-// cut name or a dash without one.
+// The balloon holds 254 UTF-16 characters: a long failed list shows only the names that fit whole,
+// never a cut name or a dash without one.
 TEST(ReportBalloonText, LongListShowsWholeLinesOnly) {
   constexpr size_t kBalloonChars = 254;
+  // The catalogue's UTF-8 as the balloon holds it: its letters all lie below U+0800.
+  auto utf16 = [](const std::string& utf8) {
+    std::wstring wide;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+      const auto byte = static_cast<unsigned char>(utf8[i]);
+      if (byte < 0x80 || i + 1 == utf8.size()) {
+        wide += static_cast<wchar_t>(byte);
+      } else {
+        wide += static_cast<wchar_t>(((byte & 0x1F) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
+      }
+    }
+    return wide;
+  };
   RestoreReport report;
   report.restored = 1;
   for (int n = 1; n <= 30; ++n) {
@@ -88,19 +101,19 @@ TEST(ReportBalloonText, LongListShowsWholeLinesOnly) {
   }
   struct {
     Language language;
-    const char* lastLine;
+    const wchar_t* lastLine;
   } const cases[] = {
-      {Language::English, "\r- missing-program-08.exe"},
-      {Language::French, "\r- missing-program-07.exe"},
+      {Language::English, L"\r- missing-program-08.exe"},
+      {Language::French, L"\r- missing-program-07.exe"},
   };
   for (const auto& c : cases) {
-    const std::string full = ReportBalloonText(
-        report, [&c](const char* key) { return LookupText(key, c.language, 0); });
-    const std::string_view shown = WholeLinesWithin(full, kBalloonChars);
+    const std::wstring full = utf16(ReportBalloonText(
+        report, [&c](const char* key) { return LookupText(key, c.language, 0); }));
+    const std::wstring_view shown = WholeLinesWithin(std::wstring_view(full), kBalloonChars);
     EXPECT_LE(shown.size(), kBalloonChars);
     EXPECT_EQ(full.substr(0, shown.size()), shown);
-    EXPECT_EQ(full.substr(shown.size(), 1), "\r") << "ends where a line ends";
-    EXPECT_EQ(shown.substr(shown.rfind('\r')), c.lastLine);
+    EXPECT_EQ(full.substr(shown.size(), 1), L"\r") << "ends where a line ends";
+    EXPECT_EQ(shown.substr(shown.rfind(L'\r')), c.lastLine);
   }
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "editing_fixture.h"
 #include "ui/configurator/ids.h"
 
@@ -17,6 +19,7 @@ struct Seen {
   bool menuFound = false;
   bool englishChecked = false;
   bool frenchChecked = false;
+  std::wstring frenchItem;
   int ticks = 0;
 };
 Seen g_seen;
@@ -40,12 +43,17 @@ void CALLBACK ReadOpenMenu(HWND, UINT, UINT_PTR timer, DWORD) {
     g_seen.menuFound = menu != nullptr;
     g_seen.englishChecked = (GetMenuState(menu, CMD_ENGLISH, MF_BYCOMMAND) & MF_CHECKED) != 0;
     g_seen.frenchChecked = (GetMenuState(menu, CMD_FRENCH, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    wchar_t item[32] = {};
+    GetMenuStringW(menu, CMD_FRENCH, item, 32, MF_BYCOMMAND);
+    g_seen.frenchItem = item;
   }
   EndMenu();
 }
 
 using LanguageMenu = Editing;
 
+// Its French item reads as written whatever the system's code page (double_byte_titles.sh runs this
+// under code page 932 too).
 TEST_F(LanguageMenu, ChecksTheLanguageInForce) {
   Build();
   ConfiguratorOnInit(dialog());
@@ -58,6 +66,7 @@ TEST_F(LanguageMenu, ChecksTheLanguageInForce) {
     ASSERT_TRUE(g_seen.menuFound);
     EXPECT_EQ(g_seen.frenchChecked, french);
     EXPECT_EQ(g_seen.englishChecked, !french);
+    EXPECT_EQ(g_seen.frenchItem, L"Fran\u00e7ais");
   }
   ConfiguratorOnDestroy();
 }

@@ -507,19 +507,26 @@ TEST_F(Layer, ControlTextEnableAndTargets) {
   EXPECT_EQ(GetDlgItem(button, 6), nullptr);
 }
 
+// The program's own texts are UTF-8 and show their letters on any code page; a text of the system
+// code page (a window title, a program name) crosses to UTF-16 and back unchanged, and to UTF-8 to
+// be shown among them.
 TEST_F(Layer, TextsCrossTheSystemCodePage) {
+  const std::string utf8 = "D\xC3\xA9j\xC3\xA0 vu \xE2\x82\xAC";
+  ScopedDialog dialog;
+  ControlAdd(dialog, ControlKind::Label, 1, utf8, 0, 0, 100, 20, 0, 0);
+  wchar_t wide[32] = {};
+  GetWindowTextW(ControlHandle(dialog, 1), wide, 32);
+  EXPECT_STREQ(wide, L"D\u00E9j\u00E0 vu \u20AC");
+  EXPECT_EQ(WidenUtf8(utf8), L"D\u00E9j\u00E0 vu \u20AC");
+  EXPECT_EQ(Narrow(nullptr, 3), "");
+  EXPECT_EQ(Widen(""), L"");
+  EXPECT_EQ(Utf8FromAnsi(""), "");
+
   if (GetACP() != 1252) GTEST_SKIP() << "code page " << GetACP();
   const std::string ansi = "D\xE9j\xE0 vu \x80";
   EXPECT_EQ(Widen(ansi), L"D\u00E9j\u00E0 vu \u20AC");
   EXPECT_EQ(Narrow(Widen(ansi)), ansi);
-  ScopedDialog dialog;
-  ControlAdd(dialog, ControlKind::Label, 1, ansi, 0, 0, 100, 20, 0, 0);
-  wchar_t wide[32] = {};
-  GetWindowTextW(ControlHandle(dialog, 1), wide, 32);
-  EXPECT_STREQ(wide, L"D\u00E9j\u00E0 vu \u20AC");
-  EXPECT_EQ(TextOf(dialog, 1), ansi);
-  EXPECT_EQ(Narrow(nullptr, 3), "");
-  EXPECT_EQ(Widen(""), L"");
+  EXPECT_EQ(Utf8FromAnsi(ansi), utf8);
 }
 
 TEST_F(Layer, EverythingHeldIsGivenBackWhenTheDialogGoes) {

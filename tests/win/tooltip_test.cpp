@@ -27,6 +27,16 @@ std::string TipText(HWND tooltip, HWND control) {
   return buffer;
 }
 
+// Each control is two tools: itself, and its place on the dialog, where a disabled control's mouse
+// messages go.
+std::string PlaceText(HWND tooltip, HWND control) {
+  char buffer[256] = {};
+  TOOLINFOA info = ToolOf(control, buffer);
+  info.uId = static_cast<UINT_PTR>(GetDlgCtrlID(control));
+  SendMessageA(tooltip, TTM_GETTEXTA, sizeof buffer, reinterpret_cast<LPARAM>(&info));
+  return buffer;
+}
+
 int ToolCount(HWND tooltip) {
   return static_cast<int>(SendMessageA(tooltip, TTM_GETTOOLCOUNT, 0, 0));
 }
@@ -48,8 +58,9 @@ TEST_F(Tooltips, SettingAgainReplacesTheText) {
   EXPECT_NE(TooltipSet(Control(1), "second|line|three"), 0);
   HWND tooltip = TooltipWindow(nullptr);
   ASSERT_NE(tooltip, nullptr);
-  EXPECT_EQ(ToolCount(tooltip), 1);
+  EXPECT_EQ(ToolCount(tooltip), 2);
   EXPECT_EQ(TipText(tooltip, Control(1)), "second\rline\rthree");
+  EXPECT_EQ(PlaceText(tooltip, Control(1)), "second\rline\rthree");
 
   char buffer[256] = {};
   TOOLINFOA info = ToolOf(Control(1), buffer);
@@ -64,7 +75,7 @@ TEST_F(Tooltips, OneBalloonWindowServesEveryControl) {
   HWND tooltip = TooltipWindow(dialog_);
   ASSERT_NE(tooltip, nullptr);
   EXPECT_EQ(TooltipWindow(nullptr), tooltip);
-  EXPECT_EQ(ToolCount(tooltip), 2);
+  EXPECT_EQ(ToolCount(tooltip), 4);
   EXPECT_EQ(TipText(tooltip, Control(2)), "");
   EXPECT_EQ(GetWindow(tooltip, GW_OWNER), dialog_.get());
   EXPECT_NE(GetWindowLongPtrW(tooltip, GWL_STYLE) & TTS_BALLOON, 0);

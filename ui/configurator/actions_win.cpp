@@ -9,6 +9,7 @@
 #include "dialogs/menus_win.h"
 #include "dialogs/message_box_win.h"
 #include "dialogs/tooltip_win.h"
+#include "storage/files_win.h"
 #include "storage/storage_win.h"
 #include "ui/configurator/dialog_place_win.h"
 #include "ui/configurator/editing_win.h"
@@ -35,10 +36,6 @@ void CheckLanguage() {
   MenuSetChecked(g_languageMenu.get(), CMD_FRENCH, french);
 }
 
-void SetTooltip(HWND dialog, unsigned id, const char* key) {
-  TooltipSet(ControlHandle(dialog, id), Text(key));
-}
-
 // The button stays greyed a moment so a quick double press cannot run the operation twice.
 template <typename Operation>
 void RunWithButtonDisabled(HWND dialog, unsigned button, Operation operation) {
@@ -57,9 +54,9 @@ void EnableBySelection(HWND dialog, unsigned list, unsigned button) {
 void Save(HWND dialog) {
   if (RestoreListSave(dialog)) return;
   const std::string reason = SystemErrorText(GetLastError());
-  const std::wstring path = WidenPath(RestoreListPath());
-  MessageBoxShow(Text("SAVE_ERR_DLG_LBL") + "\r\n" + Narrow(path) + "\r\n\r\n" + reason, Text("SAVE_ERR_DLG_TITLE"),
-                 MB_OK | MB_ICONERROR, dialog);
+  // The path is UTF-8 as the program's texts are: it shows as the file is named, whatever the code page.
+  MessageBoxShow(Text("SAVE_ERR_DLG_LBL") + "\r\n" + RestoreListPath() + "\r\n\r\n" + reason,
+                 Text("SAVE_ERR_DLG_TITLE"), MB_OK | MB_ICONERROR, dialog);
 }
 
 }  // namespace
@@ -67,7 +64,7 @@ void Save(HWND dialog) {
 void ConfiguratorOnInit(HWND dialog) {
   g_languageMenu.reset(MenuNewPopup());
   MenuAddItem(g_languageMenu.get(), "English", CMD_ENGLISH);
-  MenuAddItem(g_languageMenu.get(), "Fran\xe7" "ais", CMD_FRENCH);
+  MenuAddItem(g_languageMenu.get(), "Français", CMD_FRENCH);
   MenuAddItem(g_languageMenu.get(), "-", 0);
   MenuAddItem(g_languageMenu.get(), "About / A propos", CMD_ABOUT);
   CheckLanguage();
@@ -75,11 +72,11 @@ void ConfiguratorOnInit(HWND dialog) {
 }
 
 void ConfiguratorSetTooltips(HWND dialog) {
-  SetTooltip(dialog, IDC_LANG_IMAGE, "IDC_IMG_LNG");
-  SetTooltip(dialog, IDC_SCAN, "IDC_IMGBTN_PROC");
-  SetTooltip(dialog, IDC_ADD, "IDC_IMGBTN_SLCT");
-  SetTooltip(dialog, IDC_UPDATE, "IDC_IMGBTN_UPDT");
-  SetTooltip(dialog, IDC_REMOVE, "IDC_IMGBTN_ERAZ");
+  ExplainPicture(dialog, IDC_LANG_IMAGE, "IDC_IMG_LNG");
+  ExplainPicture(dialog, IDC_SCAN, "IDC_IMGBTN_PROC");
+  ExplainPicture(dialog, IDC_ADD, "IDC_IMGBTN_SLCT");
+  ExplainPicture(dialog, IDC_UPDATE, "IDC_IMGBTN_UPDT");
+  ExplainPicture(dialog, IDC_REMOVE, "IDC_IMGBTN_ERAZ");
   IndicatorsShow(dialog, ListChange::Relabelled);
 }
 

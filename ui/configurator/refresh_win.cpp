@@ -3,7 +3,6 @@
 #include "dialogs/controls_win.h"
 #include "dialogs/dialog_win.h"
 #include "dialogs/lists_win.h"
-#include "dialogs/tooltip_win.h"
 #include "storage/files_win.h"
 #include "storage/storage_win.h"
 #include "ui/configurator/ids.h"
@@ -19,10 +18,7 @@ enum class Light { Keep, Green, Red };
 
 void ShowLight(HWND dialog, Light bitmap, Light tooltip) {
   if (bitmap != Light::Keep) ControlSetImage(dialog, IDC_LIGHT, bitmap == Light::Green ? "VER" : "RUJ");
-  if (tooltip != Light::Keep) {
-    TooltipSet(ControlHandle(dialog, IDC_LIGHT),
-               Text(tooltip == Light::Green ? "GREEN_LIGHT" : "RED_LIGHT"));
-  }
+  if (tooltip != Light::Keep) ExplainPicture(dialog, IDC_LIGHT, tooltip == Light::Green ? "GREEN_LIGHT" : "RED_LIGHT");
 }
 
 void ShowUnsaved(HWND dialog, bool unsaved) {

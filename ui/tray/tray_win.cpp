@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "dialogs/controls_win.h"
 #include "dialogs/dialog_win.h"
@@ -21,10 +24,9 @@
 #include "ui/texts_win.h"
 #include "win32/holders_win.h"
 #include "win32/sounds_win.h"
+#include "win32/wide_win.h"
 
-#ifndef _WIN64
-static_assert(sizeof(NOTIFYICONDATAA) == 508, "icon record must carry the balloon fields");
-#endif
+static_assert(sizeof(NOTIFYICONDATAW) >= NOTIFYICONDATAW_V2_SIZE, "icon record must carry the balloon fields");
 
 namespace {
 
@@ -34,7 +36,7 @@ constexpr size_t kBalloonChars = 254;
 constexpr size_t kTipChars = 127;
 constexpr size_t kBalloonTitleChars = 62;
 constexpr UINT kBalloonTimeoutMs = 10000;
-constexpr char kIconName[] = "zembrit";
+constexpr wchar_t kIconName[] = L"zembrit";
 
 MenuHolder g_trayMenu;
 // The last screen check: the saved list is for another virtual-screen size.
@@ -48,42 +50,45 @@ bool g_restoring = false;
 // The flag's one writer: every load of the list is also the screen check.
 void ReloadList(HWND dialog) { g_screenDiffers = RestoreListLoad(dialog); }
 
-void CopyText(char* field, size_t fieldSize, const std::string& text, size_t maxChars) {
+// The record's texts are UTF-16: the wording is the program's own, in UTF-8, and a program name
+// in it was made UTF-8 from the system code page, so every letter shows as it reads.
+void CopyText(wchar_t* field, size_t fieldSize, std::wstring_view text, size_t maxChars) {
   const size_t n = std::min({text.size(), maxChars, fieldSize - 1});
-  std::memcpy(field, text.data(), n);
-  field[n] = '\0';
+  std::wmemcpy(field, text.data(), n);
+  field[n] = L'\0';
 }
 
 // The icon as the shell keeps it: the dialog its clicks go to, its picture and its tip.
-NOTIFYICONDATAA IconRecord(HWND dialog) {
+NOTIFYICONDATAW IconRecord(HWND dialog) {
   const HINSTANCE module = GetModuleHandleA(nullptr);
-  NOTIFYICONDATAA icon{};
-  icon.cbSize = sizeof(NOTIFYICONDATAA);
+  NOTIFYICONDATAW icon{};
+  icon.cbSize = sizeof(NOTIFYICONDATAW);
   icon.hWnd = dialog;
   icon.uID = static_cast<UINT>(reinterpret_cast<UINT_PTR>(module));
   icon.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
   icon.uCallbackMessage = kTrayMessage;
   icon.hIcon = LoadIconA(module, "AICO");
-  CopyText(icon.szTip, sizeof(icon.szTip), kIconName, kTipChars);
+  CopyText(icon.szTip, std::size(icon.szTip), kIconName, kTipChars);
   return icon;
 }
 
 // The icon with a balloon, for one call. A long report shows the programs that fit whole: a cut
 // name could pass for another program.
-NOTIFYICONDATAA BalloonRecord(HWND dialog, const std::string& text, DWORD flags) {
-  NOTIFYICONDATAA icon = IconRecord(dialog);
+NOTIFYICONDATAW BalloonRecord(HWND dialog, const std::string& text, DWORD flags) {
+  NOTIFYICONDATAW icon = IconRecord(dialog);
   icon.uFlags |= NIF_INFO;
   icon.uTimeout = kBalloonTimeoutMs;
-  CopyText(icon.szInfoTitle, sizeof(icon.szInfoTitle), kIconName, kBalloonTitleChars);
-  CopyText(icon.szInfo, sizeof(icon.szInfo), std::string(WholeLinesWithin(text, kBalloonChars)),
+  CopyText(icon.szInfoTitle, std::size(icon.szInfoTitle), kIconName, kBalloonTitleChars);
+  const std::wstring wide = WidenUtf8(text);
+  CopyText(icon.szInfo, std::size(icon.szInfo), WholeLinesWithin(std::wstring_view(wide), kBalloonChars),
            kBalloonChars);
   icon.dwInfoFlags = flags;
   return icon;
 }
 
 void ShowBalloon(HWND dialog, const std::string& text, DWORD flags) {
-  NOTIFYICONDATAA icon = BalloonRecord(dialog, text, flags);
-  Shell_NotifyIconA(NIM_MODIFY, &icon);
+  NOTIFYICONDATAW icon = BalloonRecord(dialog, text, flags);
+  Shell_NotifyIconW(NIM_MODIFY, &icon);
 }
 
 // From the reload that starts a click to its balloon.
@@ -96,7 +101,8 @@ class Restoring {
 };
 
 void ReportBalloon(HWND dialog) {
-  const RestoreReport report = RestorePass(RestoreListEntries(dialog));
+  RestoreReport report = RestorePass(RestoreListEntries(dialog));
+  report.failedList = Utf8FromAnsi(report.failedList);
   const std::string text = ReportBalloonText(report, [](const char* key) { return Text(key); });
   BeepsRising();
   ShowBalloon(dialog, text, kBalloonInfo);
@@ -145,14 +151,14 @@ void BuildMenu() {
 // counts the entries a click will restore.
 void StartAgent(HWND dialog) {
   g_agentMode = true;
-  NOTIFYICONDATAA icon = BalloonRecord(dialog, Text("BALOON_NORMAL"), kBalloonInfo);
-  Shell_NotifyIconA(NIM_ADD, &icon);
+  NOTIFYICONDATAW icon = BalloonRecord(dialog, Text("BALOON_NORMAL"), kBalloonInfo);
+  Shell_NotifyIconW(NIM_ADD, &icon);
   BeepsFalling();
 }
 
 void RemoveIcon(HWND dialog) {
-  NOTIFYICONDATAA icon = IconRecord(dialog);
-  Shell_NotifyIconA(NIM_DELETE, &icon);
+  NOTIFYICONDATAW icon = IconRecord(dialog);
+  Shell_NotifyIconW(NIM_DELETE, &icon);
 }
 
 int32_t HandOver(HWND dialog) {
@@ -247,6 +253,6 @@ void TrayOnTaskbarCreated(HWND dialog) {
   if (!g_agentMode) return;
   // A restarted shell is no news for the user: the icon comes back with its tip and its messages,
   // without the agent's balloon.
-  NOTIFYICONDATAA quiet = IconRecord(dialog);
-  Shell_NotifyIconA(NIM_ADD, &quiet);
+  NOTIFYICONDATAW quiet = IconRecord(dialog);
+  Shell_NotifyIconW(NIM_ADD, &quiet);
 }
