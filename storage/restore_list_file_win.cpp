@@ -12,6 +12,8 @@ int32_t VirtualScreenHeight() { return GetSystemMetrics(SM_CYVIRTUALSCREEN); }
 
 }  // namespace
 
+bool RestoreListSaved() { return FileExists(RestoreListPath()); }
+
 bool RestoreListFileSave(const std::vector<std::string>& entries) {
   StorageFolderRecreate();
   return FileWriteReplacing(
@@ -20,7 +22,7 @@ bool RestoreListFileSave(const std::vector<std::string>& entries) {
 
 RestoreListRead RestoreListFileLoad() {
   RestoreListRead read;
-  if (!FileExists(RestoreListPath())) return read;
+  if (!RestoreListSaved()) return read;
   std::string bytes;
   // A file that cannot be read gives the empty text, as an empty file does.
   if (FileRead(RestoreListPath(), &bytes)) read.file = ParseRestoreListFile(bytes);

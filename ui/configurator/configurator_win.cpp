@@ -5,8 +5,7 @@
 #include "dialogs/dialog_win.h"
 #include "dialogs/fonts_win.h"
 #include "dialogs/template_win.h"
-#include "storage/files_win.h"
-#include "storage/storage_win.h"
+#include "storage/restore_list_file_win.h"
 #include "ui/configurator/editing_win.h"
 #include "ui/configurator/ids.h"
 #include "ui/texts_win.h"
@@ -37,7 +36,7 @@ Configurator ConfiguratorBuild() {
   Configurator built;
   const HWND dialog = DialogCreate(kCaption, kCentred, kCentred, kClientWidth, kClientHeight,
                                    kDialogStyle, 0, nullptr);
-  const bool listSaved = FileExists(RestoreListPath());
+  const bool listSaved = RestoreListSaved();
 
   ControlAdd(dialog, ControlKind::Image, IDC_LANG_IMAGE, "LNG", 384, 0, 32, 32, SS_NOTIFY, 0);
   ControlAdd(dialog, ControlKind::Label, IDC_FULL_CAPTION, Text("IDC_LBL1"), 2, 0, 360, 16, 0, 0);

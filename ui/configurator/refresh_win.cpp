@@ -3,8 +3,7 @@
 #include "dialogs/controls_win.h"
 #include "dialogs/dialog_win.h"
 #include "dialogs/lists_win.h"
-#include "storage/files_win.h"
-#include "storage/storage_win.h"
+#include "storage/restore_list_file_win.h"
 #include "ui/configurator/ids.h"
 #include "ui/texts_win.h"
 
@@ -37,7 +36,7 @@ void IndicatorsShow(HWND dialog, ListChange change) {
   ControlSetText(dialog, IDC_SAVE, Text("IDC_BTN_SAVE"));
   switch (change) {
     case ListChange::Edited: {
-      const bool fileExists = FileExists(RestoreListPath());
+      const bool fileExists = RestoreListSaved();
       ShowUnsaved(dialog, !empty || (g_savedListHeldEntries && fileExists));
       // Only a save or a load turns the light's bitmap green.
       ShowLight(dialog, empty ? Light::Red : Light::Keep, GreenIf(!empty && fileExists));
@@ -59,7 +58,7 @@ void IndicatorsShow(HWND dialog, ListChange change) {
       ShowLight(dialog, Light::Red, Light::Red);
       break;
     case ListChange::Relabelled:
-      ShowLight(dialog, Light::Keep, GreenIf(FileExists(RestoreListPath())));
+      ShowLight(dialog, Light::Keep, GreenIf(RestoreListSaved()));
       break;
   }
 }

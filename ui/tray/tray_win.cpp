@@ -16,8 +16,7 @@
 #include "dialogs/message_box_win.h"
 #include "restore/pass_win.h"
 #include "restore/report.h"
-#include "storage/files_win.h"
-#include "storage/storage_win.h"
+#include "storage/restore_list_file_win.h"
 #include "text/strings.h"
 #include "ui/configurator/ids.h"
 #include "ui/configurator/restore_list_box_win.h"
@@ -173,7 +172,7 @@ int32_t HandOver(HWND dialog) {
 void TrayOnInit(HWND dialog) {
   ReloadList(dialog);
   // With a saved list the program starts as the agent.
-  if (FileExists(RestoreListPath())) StartAgent(dialog);
+  if (RestoreListSaved()) StartAgent(dialog);
   BuildMenu();
 }
 
@@ -181,7 +180,7 @@ void TrayFollowLanguage() { BuildMenu(); }
 
 int32_t TrayOnSystemCommand(HWND dialog, WPARAM command) {
   const WPARAM kind = SystemCommandKind(command);
-  if ((kind == SC_MINIMIZE || kind == SC_CLOSE) && FileExists(RestoreListPath())) {
+  if ((kind == SC_MINIMIZE || kind == SC_CLOSE) && RestoreListSaved()) {
     return HandOver(dialog);
   }
   return 0;
