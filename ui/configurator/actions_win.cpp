@@ -121,6 +121,11 @@ int32_t ConfiguratorOnCommand(HWND dialog, unsigned id) {
 
 void ConfiguratorOnSystemCommand(HWND dialog) { DialogPlaceSave(dialog); }
 
-void ConfiguratorOnReturn(HWND dialog) { DialogPlaceBringInReach(dialog); }
+void ConfiguratorOnReturn(HWND dialog) {
+  // Nothing of the full list stays picked from before the hand-over: its windows may be gone.
+  ListUnselect(dialog, IDC_FULL_LIST, 0);
+  ControlEnable(dialog, IDC_ADD, false);
+  DialogPlaceBringInReach(dialog);
+}
 
 void ConfiguratorOnDestroy() { g_languageMenu.reset(); }

@@ -16,6 +16,7 @@ int32_t ConfiguratorOnCommand(HWND dialog, unsigned id);
 void ConfiguratorSwitchLanguage(HWND dialog, bool french);
 // Every system command, before it is acted on: the dialog's place is remembered.
 void ConfiguratorOnSystemCommand(HWND dialog);
-// The agent is about to show the dialog again: its caption within reach.
+// The agent is about to show the dialog again: nothing picked in the full list, its caption
+// within reach.
 void ConfiguratorOnReturn(HWND dialog);
 void ConfiguratorOnDestroy();

@@ -9,9 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "dialogs/controls_win.h"
 #include "dialogs/dialog_win.h"
-#include "dialogs/lists_win.h"
 #include "dialogs/menus_win.h"
 #include "dialogs/message_box_win.h"
 #include "restore/pass_win.h"
@@ -219,8 +217,6 @@ int32_t TrayShowConfigurator(HWND dialog) {
   if (g_agentMode) ReloadList(dialog);
   g_agentMode = false;
   RemoveIcon(dialog);
-  ListUnselect(dialog, IDC_FULL_LIST, 0);
-  ControlEnable(dialog, IDC_ADD, false);
   ShowWindow(dialog, SW_RESTORE);
   return 1;
 }
