@@ -384,6 +384,17 @@ TEST(DialogAcrossMonitors, DISABLED_CentredWithThatMonitorGone) {
   EXPECT_EQ(testfiles::ReadBytes(PositionPath()), remembered) << "the place is kept for the monitor's return";
 }
 
+// Started without a list, the dialog opens at the place; closed, the program ends.
+void OpensThereAndCloses(POINT place) {
+  Zembrit z;
+  ASSERT_TRUE(StartShown(z));
+  const POINT at = TopLeft(z.Dialog());
+  EXPECT_EQ(at.x, place.x);
+  EXPECT_EQ(at.y, place.y);
+  z.SysCommand(SC_CLOSE);
+  EXPECT_EQ(z.WaitExit(kWaitMs), 0u);
+}
+
 // A place away from the middle of each monitor in turn: whichever monitor holds the caption bar is
 // the one that decides, not the one met last.
 TEST(DialogAcrossMonitors, DISABLED_OpensAtAPlaceRememberedOnEachMonitor) {
@@ -395,13 +406,7 @@ TEST(DialogAcrossMonitors, DISABLED_OpensAtAPlaceRememberedOnEachMonitor) {
     testfiles::RemoveTree(testfiles::StorageFolder());
     ASSERT_TRUE(testfiles::WriteBytes(PositionPath(), NumberLine(place.x) + NumberLine(place.y)));
 
-    Zembrit z;
-    ASSERT_TRUE(StartShown(z));
-    const POINT at = TopLeft(z.Dialog());
-    EXPECT_EQ(at.x, place.x);
-    EXPECT_EQ(at.y, place.y);
-    z.SysCommand(SC_CLOSE);
-    EXPECT_EQ(z.WaitExit(kWaitMs), 0u);
+    OpensThereAndCloses(place);
   }
   testfiles::RemoveTree(testfiles::StorageFolder());
 }
@@ -411,15 +416,7 @@ TEST(DialogAcrossMonitors, DISABLED_BackOnTheLeftMonitor) {
   ASSERT_EQ(monitors.size(), 2u) << "the step needs two monitors";
   const RECT* left = LeftMonitor(monitors);
   ASSERT_NE(left, nullptr);
-  const POINT place = LeftMonitorPlace(*left);
-
-  Zembrit z;
-  ASSERT_TRUE(StartShown(z));
-  const POINT at = TopLeft(z.Dialog());
-  EXPECT_EQ(at.x, place.x);
-  EXPECT_EQ(at.y, place.y);
-  z.SysCommand(SC_CLOSE);
-  EXPECT_EQ(z.WaitExit(kWaitMs), 0u);
+  OpensThereAndCloses(LeftMonitorPlace(*left));
   testfiles::RemoveTree(testfiles::StorageFolder());
 }
 
