@@ -33,3 +33,15 @@ bool CaptionOnAMonitorAt(HWND window, int x, int y) {
   EnumDisplayMonitors(nullptr, nullptr, NoteMonitorHoldingCaption, reinterpret_cast<LPARAM>(&sought));
   return sought.held;
 }
+
+bool SizedAsItsMonitor(HWND window) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  RECT rect{};
+  if (!GetWindowRect(window, &rect) ||
+      !GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    return false;
+  }
+  const RECT& work = monitor.rcWork;
+  return rect.right - rect.left >= work.right - work.left && rect.bottom - rect.top >= work.bottom - work.top;
+}

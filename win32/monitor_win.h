@@ -6,3 +6,7 @@
 // can take it: one present monitor holds the bar's whole height along at least part of its width.
 // A window without a caption bar is asked the same of its whole rectangle.
 bool CaptionOnAMonitorAt(HWND window, int x, int y);
+
+// Whether the window is at least as wide and as tall as the work area of its monitor: the frame a
+// maximised window shows. A window the user sized as large is the rare normal one that does too.
+bool SizedAsItsMonitor(HWND window);
