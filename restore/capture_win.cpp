@@ -10,19 +10,27 @@ enum class Step { Normal, NotNormal, NoAnswer };
 
 bool FlaggedNormal(HWND window) { return !IsIconic(window) && !IsZoomed(window); }
 
-// One step towards normal: Normal once the window is seen showing its normal rectangle; NotNormal
-// when, its thread having carried out the show-normal, it shows minimised or maximised (a window
-// minimised from maximised comes back maximised first); NoAnswer when its thread did not answer in
-// time. A window flagged normal that is still monitor-sized when the limit runs out is one the
-// user made that large: it reads as it is.
-Step StepToNormal(HWND window, DWORD start) {
+// One step towards normal: Normal once the window was seen showing its normal rectangle, which
+// goes into *seen; NotNormal when, its thread having carried out the show-normal, it shows
+// minimised or maximised (a window minimised from maximised comes back maximised first); NoAnswer
+// when its thread did not answer in time. Where the desktop's answers are still coming when the
+// limit runs out, the last normal-sized rectangle the window showed is the one read; a window that
+// never showed one is one the user made as large as its monitor, and it reads as it is.
+Step StepToNormal(HWND window, DWORD start, Geometry* seen) {
   ShowWindowAsync(window, SW_SHOWNORMAL);
   if (!WindowThreadCaughtUp(window, TimeLeft(kTitleTimeoutMs, start))) return Step::NoAnswer;
   if (!FlaggedNormal(window)) return Step::NotNormal;
-  AwaitSeen(
-      window, start, [&] { return ShowsNormalRectangle(window); }, [&] { return !FlaggedNormal(window); },
-      [&] { ShowWindowAsync(window, SW_SHOWNORMAL); });
-  return FlaggedNormal(window) ? Step::Normal : Step::NotNormal;
+  bool normalSized = false;
+  const auto showsNormal = [&] {
+    if (!ShowsNormalRectangle(window)) return false;
+    normalSized = WindowGetGeometry(window, seen) || normalSized;
+    return true;
+  };
+  AwaitSeen(window, start, showsNormal, [&] { return !FlaggedNormal(window); },
+            [&] { ShowWindowAsync(window, SW_SHOWNORMAL); });
+  if (!FlaggedNormal(window)) return Step::NotNormal;
+  if (!showsNormal() && !normalSized && !WindowGetGeometry(window, seen)) return Step::NoAnswer;
+  return Step::Normal;
 }
 
 }  // namespace
@@ -38,18 +46,20 @@ bool CaptureGeometry(HWND window, Geometry* geometry) {
 
   // The asynchronous calls keep a hung window from holding up the caller.
   bool readable = true;
+  Geometry read;
   if (state != Shown::Normal) {
     Step step;
     do {
-      step = StepToNormal(window, start);
+      step = StepToNormal(window, start, &read);
       // Minimised from maximised: the first show-normal brings it back maximised (on Windows as
       // under Wine, where the placement did not tell), and only a second one shows it normal.
       if (step == Step::NotNormal && IsMinimised(state) && IsZoomed(window)) state = Shown::MinimisedFromMaximised;
     } while (step == Step::NotNormal && TimeLeft(kTitleTimeoutMs, start) > 0);
     readable = step == Step::Normal;
   }
-  if (readable) readable = WindowGetGeometry(window, geometry);
+  if (readable && state == Shown::Normal) readable = WindowGetGeometry(window, &read);
   // Also for a hung window: whatever its pending show-normal brings, this comes after it.
   ReturnToState(window, state, start);
+  if (readable) *geometry = read;
   return readable;
 }

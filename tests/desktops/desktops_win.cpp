@@ -3,7 +3,7 @@
 // zembrit.exe: Scan, Add, Remove, Save, the hand-over to the agent, moves, renames, closes, state
 // changes and hangs, clicks on the icon, Configuration again and Update. After every step the
 // windows and lists are compared, one by one, with what the rules (desktops/rules.h) say.
-//   desktops.exe --seed N --count K [--unmanaged 1] [--replay-dir FOLDER [--replay-cjk 1]]
+//   desktops.exe --seed N --count K [--unmanaged 1] [--replay-dir FOLDER [--replay-cjk 1] [--replay-desktop NAME]]
 // --unmanaged 1 leaves the programs' windows unmanaged, as the test display has them.
 #include <windows.h>
 
@@ -206,8 +206,9 @@ class ManagedPrograms {
   std::list<fixture::ManagedByWindowManager> programs_;
 };
 
-// The run's code page, as scripts/desktops was asked for it: the replay asks for the same.
+// The run's code page and desktop, as scripts/desktops was asked for them: the replay asks for the same.
 bool g_replayCjk = false;
+std::string g_replayDesktop = "bare";
 
 struct Counts {
   int desktops = 0;
@@ -423,10 +424,12 @@ bool Desktop::EndStep(const std::string& step) {
   std::fputs(Utf8(report).c_str(), stdout);
   if (!replayDir_.empty()) {
     CreateDirectoryW(replayDir_.c_str(), nullptr);
-    const std::string name = std::string(g_replayCjk ? "replay-cjk-" : "replay-") + std::to_string(seed_) + ".sh";
+    const std::string name = std::string(g_replayCjk ? "replay-cjk-" : "replay-") +
+                             (g_replayDesktop == "bare" ? "" : g_replayDesktop + "-") + std::to_string(seed_) + ".sh";
     const std::string script = "#!/usr/bin/env bash\n# A mismatch the random desktops found: this seed alone.\n"
-                               "cd \"$(dirname \"$0\")/../..\" && exec scripts/desktops " +
-                               std::string(g_replayCjk ? "--cjk " : "") + "--seed " + std::to_string(seed_) +
+                               "cd \"$(dirname \"$0\")/../..\" && exec scripts/desktops --desktop " +
+                               g_replayDesktop + " " + std::string(g_replayCjk ? "--cjk " : "") + "--seed " +
+                               std::to_string(seed_) +
                                " --count 1\n";
     testfiles::WriteBytes(replayDir_ + L"\\" + fixture::WidenAnsi(name), script);
     std::printf("  replay: build/desktops/%s\n", name.c_str());
@@ -845,6 +848,7 @@ int main(int argc, char** argv) {
     else if (option == "--count") count = std::atoi(argv[i + 1]);
     else if (option == "--replay-dir") replayDir = fixture::WidenAnsi(argv[i + 1]);
     else if (option == "--replay-cjk") g_replayCjk = true;
+    else if (option == "--replay-desktop") g_replayDesktop = argv[i + 1];
     else if (option == "--unmanaged") unmanaged = argv[i + 1] == std::string("1");
   }
   TakeCodePage();
