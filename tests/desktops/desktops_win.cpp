@@ -354,12 +354,21 @@ bool Desktop::StartProgram(const std::string& exe, const std::vector<NewWindow>&
   return true;
 }
 
+// A user's next step comes long after a window manager has answered the last one, and a request
+// made between two of its answers leaves Wine a wrong normal rectangle: under one, the runner waits
+// for them as a user does. The bare desktop answers at once.
+void AfterTheUsersStep(HWND window) {
+  if (fixture::WindowManagerRuns()) fixture::AfterTheServersAnswers(window);
+}
+
 // As the user does it: the caption buttons, one after the other.
 bool Desktop::SetState(Win& w, State to) {
   auto command = [&](WPARAM sc, State until) {
     PostMessageW(w.handle, WM_SYSCOMMAND, sc, 0);
-    return fixture::WaitUntil([&] { return StateSeen(w.handle) == until; }, kSettleTimeoutMs) &&
-           fixture::Synchronise(w.handle);
+    const bool seen = fixture::WaitUntil([&] { return StateSeen(w.handle) == until; }, kSettleTimeoutMs) &&
+                      fixture::Synchronise(w.handle);
+    AfterTheUsersStep(w.handle);
+    return seen;
   };
   bool ok = true;
   // Back to normal first: from there every state is one or two clicks away.
@@ -621,6 +630,7 @@ bool Desktop::ChangeDesktop(bool forUpdate) {
       SetWindowPos(w.handle, nullptr, r.left, r.top, r.width, r.height,
                    SWP_NOZORDER | SWP_NOACTIVATE | (move ? SWP_NOSIZE : SWP_NOMOVE));
       fixture::Synchronise(w.handle);
+      AfterTheUsersStep(w.handle);
       w.normal = RectOf(w.handle);
       what = (move ? "move " : "resize ") + Describe(w) + " to " + rules::RectText(w.normal);
       // Then often minimised or maximised again: the entry's rectangle now differs from the

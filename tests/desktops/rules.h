@@ -86,11 +86,19 @@ struct PlatformLimits {
   // no flags: a window minimised from maximised cannot be known as such by another program, so a
   // click minimises it plainly and the user's restore shows it normal rather than maximised.
   bool minimisedFromMaximisedComesBackNormal = true;
-  // Not excused, only named: without a window manager Wine can restore a maximised window on the X
-  // server's late answer to a move. The program waits for that answer within one title limit; on a
-  // machine loaded to its last core the answer can come later, and a click (or the runner's own
-  // maximise before it) then leaves a window normal that the rules say is maximised. Such a
-  // mismatch replays clean on a machine that is not overloaded.
+  // Not excused, only named, with the rates measured on 2 cores shared with two other test runs
+  // (load 5 to 9): the program waits, within one title limit, until the window shows each state it
+  // asked for steadily, and asks again a state the desktop undid. When the desktop's answers come
+  // later than that limit, a click can still leave a window normal that the rules say is maximised
+  // (bare desktop: 1 of 60 desktops, seeds 5001 to 5060, clean on replay), or, under a window
+  // manager, leave Wine holding the monitor-sized frame as a maximised window's normal rectangle,
+  // so that the user's restore shows it at the entry's place ("maximised, restored: ... found
+  // normal 1288x808"; openbox: 1 to 3 of 60 desktops, seeds 9001 to 9060; most clean on replay,
+  // some back on replay under the same load).
+  // Named and open: under openbox, seed 9011 (the program hung over a click while the runner
+  // resized and minimised one of its windows) gives Add a minimised window's normal rectangle below
+  // the screen (416x285 @ 622,1157 where the runner set 473,182), also on replay; the same seed did
+  // so before the program waited for what the window shows. Not explained yet.
 };
 const PlatformLimits& Limits();
 
