@@ -87,18 +87,23 @@ struct PlatformLimits {
   // click minimises it plainly and the user's restore shows it normal rather than maximised.
   bool minimisedFromMaximisedComesBackNormal = true;
   // Not excused, only named, with the rates measured on 2 cores shared with two other test runs
-  // (load 5 to 9): the program waits, within one title limit, until the window shows each state it
-  // asked for steadily, and asks again a state the desktop undid. When the desktop's answers come
-  // later than that limit, a click can still leave a window normal that the rules say is maximised
-  // (bare desktop: 1 of 60 desktops, seeds 5001 to 5060, clean on replay), or, under a window
-  // manager, leave Wine holding the monitor-sized frame as a maximised window's normal rectangle,
-  // so that the user's restore shows it at the entry's place ("maximised, restored: ... found
-  // normal 1288x808"; openbox: 1 to 3 of 60 desktops, seeds 9001 to 9060; most clean on replay,
-  // some back on replay under the same load).
-  // Named and open: under openbox, seed 9011 (the program hung over a click while the runner
-  // resized and minimised one of its windows) gives Add a minimised window's normal rectangle below
-  // the screen (416x285 @ 622,1157 where the runner set 473,182), also on replay; the same seed did
-  // so before the program waited for what the window shows. Not explained yet.
+  // (load 5 to 9); the runner counts each as a mismatch. The program waits, within one title limit,
+  // until the window shows each state it asked for steadily (50 ms unchanged), and asks again a
+  // state the desktop undid.
+  // - Bare desktop: a click can leave a window normal that the rules say is maximised when Wine's
+  //   late answer comes after that wait: 1 of 60 desktops (seeds 5001 to 5060), clean on replay.
+  // - Under openbox, a maximised window whose restore shows the monitor-sized frame at the entry's
+  //   place ("maximised, restored: ... found normal 1288x808"): the manager's answers to the
+  //   click's show-normal came further apart than the steady stretch, and the maximise asked
+  //   between two of them left Wine the frame's size as the normal rectangle. 3 and 4 of 60
+  //   desktops (seeds 9001 to 9060, two runs); 2 of 7 came back on replay beside a test run.
+  // - Under openbox, a normal window a click places stays at its place before (right size, old
+  //   place): the click sets the size, then the place, and does not wait for a normal window; the
+  //   manager's answer to the size, which carries the place before, reached Wine after the place.
+  //   1 and 2 of 60 desktops; seed 9020 every time, also on replay.
+  // - Under openbox, a window minimised from maximised comes back from the user's restore below
+  //   the screen (y 1157 to 1277): 1 of 60 desktops in each run (seeds 9011, then 9051); 9011 went
+  //   once the runner waited for the manager after its own steps. Not explained yet.
 };
 const PlatformLimits& Limits();
 
