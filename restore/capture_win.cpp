@@ -1,15 +1,36 @@
 #include "restore/capture_win.h"
 
+#include "restore/inventory_win.h"
 #include "restore/show_state_win.h"
 #include "restore/window_win.h"
 
 namespace {
 
-// One step towards normal; true once the window shows normal, false while it is still minimised or
-// maximised or its thread has not answered in time.
-bool StepToNormal(HWND window) {
+enum class Step { Normal, NotNormal, NoAnswer };
+
+bool FlaggedNormal(HWND window) { return !IsIconic(window) && !IsZoomed(window); }
+
+// One step towards normal: Normal once the window was seen showing its normal rectangle, which
+// goes into *seen; NotNormal when, its thread having carried out the show-normal, it shows
+// minimised or maximised (a window minimised from maximised comes back maximised first); NoAnswer
+// when its thread did not answer in time. Where the desktop's answers are still coming when the
+// limit runs out, the last normal-sized rectangle the window showed is the one read; a window that
+// never showed one is one the user made as large as its monitor, and it reads as it is.
+Step StepToNormal(HWND window, DWORD start, Geometry* seen) {
   ShowWindowAsync(window, SW_SHOWNORMAL);
-  return WindowThreadCaughtUp(window) && !IsIconic(window) && !IsZoomed(window);
+  if (!WindowThreadCaughtUp(window, TimeLeft(kTitleTimeoutMs, start))) return Step::NoAnswer;
+  if (!FlaggedNormal(window)) return Step::NotNormal;
+  bool normalSized = false;
+  const auto showsNormal = [&] {
+    if (!ShowsNormalRectangle(window)) return false;
+    normalSized = WindowGetGeometry(window, seen) || normalSized;
+    return true;
+  };
+  AwaitSeen(window, start, showsNormal, [&] { return !FlaggedNormal(window); },
+            [&] { ShowWindowAsync(window, SW_SHOWNORMAL); });
+  if (!FlaggedNormal(window)) return Step::NotNormal;
+  if (!showsNormal() && !normalSized && !WindowGetGeometry(window, seen)) return Step::NoAnswer;
+  return Step::Normal;
 }
 
 }  // namespace
@@ -25,19 +46,20 @@ bool CaptureGeometry(HWND window, Geometry* geometry) {
 
   // The asynchronous calls keep a hung window from holding up the caller.
   bool readable = true;
+  Geometry read;
   if (state != Shown::Normal) {
-    readable = StepToNormal(window);
-    // Minimised from maximised: the first show-normal brings it back maximised (on Windows as
-    // under Wine, where the placement did not tell), and only a second one shows it normal.
-    if (!readable && IsMinimised(state) && IsZoomed(window)) {
-      state = Shown::MinimisedFromMaximised;
-      readable = StepToNormal(window);
-    }
+    Step step;
+    do {
+      step = StepToNormal(window, start, &read);
+      // Minimised from maximised: the first show-normal brings it back maximised (on Windows as
+      // under Wine, where the placement did not tell), and only a second one shows it normal.
+      if (step == Step::NotNormal && IsMinimised(state) && IsZoomed(window)) state = Shown::MinimisedFromMaximised;
+    } while (step == Step::NotNormal && TimeLeft(kTitleTimeoutMs, start) > 0);
+    readable = step == Step::Normal;
   }
-  if (readable) readable = WindowGetGeometry(window, geometry);
-  // Shown normal, the window was moved, and the X server's answer can undo a maximise queued now.
-  if (readable && state != Shown::Normal) AwaitServerAnswer(window, start);
+  if (readable && state == Shown::Normal) readable = WindowGetGeometry(window, &read);
   // Also for a hung window: whatever its pending show-normal brings, this comes after it.
-  ReturnToState(window, state);
+  ReturnToState(window, state, start);
+  if (readable) *geometry = read;
   return readable;
 }

@@ -14,22 +14,31 @@
 
 namespace {
 
-constexpr DWORD kPlacedPollMs = 5;
+// Asynchronous calls are queued to the window's thread, so a hung window cannot hold up the pass
+// and still ends up placed once it wakes.
+void PlaceNormal(HWND window, const Geometry& geometry, Shown state) {
+  if (state != Shown::Normal) ShowWindowAsync(window, SW_SHOWNORMAL);
+  // A window minimised from maximised comes back maximised from the first show-normal, and the
+  // size would then go to the maximised window: a second one shows it normal. The pass cannot wait
+  // to see which it was, and on a window already normal the second changes nothing.
+  if (IsMinimised(state)) ShowWindowAsync(window, SW_SHOWNORMAL);
+  WindowSetSize(window, geometry.width, geometry.height);
+  WindowSetLocation(window, geometry.left, geometry.top);
+}
 
 // The window's thread carries out the requests in the order they were queued, so a maximise or
-// minimise queued now cannot overtake the size and location; what can undo it is the X server's
-// late answer to the move (see AwaitServerAnswer). So this waits until the window shows normal at
-// the requested rectangle, then for that answer. All within one title limit, and no more for a
-// hung window.
-void AwaitPlaced(HWND window, const Geometry& geometry) {
-  const DWORD start = GetTickCount();
-  if (!WindowThreadCaughtUp(window)) return;
-  Geometry now;
-  while (ShownState(window) != Shown::Normal || !WindowGetGeometry(window, &now) || !(now == geometry)) {
-    if (TimeLeft(kTitleTimeoutMs, start) == 0) return;
-    Sleep(kPlacedPollMs);
-  }
-  AwaitServerAnswer(window, start);
+// minimise queued now cannot overtake the size and location; but a window manager answers them
+// later, and a state asked between two of its answers leaves a wrong normal rectangle behind. So the
+// window must be seen (AwaitSeen) normal at the requested rectangle before its state is asked back;
+// a window the desktop maximised or minimised again meanwhile is asked again.
+void AwaitPlaced(HWND window, const Geometry& geometry, DWORD start) {
+  const auto placed = [&] {
+    Geometry now;
+    return ShownState(window) == Shown::Normal && WindowGetGeometry(window, &now) && now == geometry;
+  };
+  AwaitSeen(
+      window, start, placed, [&] { return ShownState(window) != Shown::Normal; },
+      [&] { PlaceNormal(window, geometry, ShownState(window)); });
 }
 
 // A hand-edited entry's right or bottom edge can lie beyond the coordinates' range.
@@ -45,18 +54,11 @@ bool OnAMonitor(const Geometry& geometry) {
 }  // namespace
 
 void RestoreOneWindow(HWND window, const Geometry& geometry) {
+  const DWORD start = GetTickCount();
   const Shown state = ShownState(window);
-  // Asynchronous calls are queued to the window's thread, so a hung window cannot hold up the pass
-  // and still ends up placed once it wakes.
-  if (state != Shown::Normal) ShowWindowAsync(window, SW_SHOWNORMAL);
-  // A window minimised from maximised comes back maximised from the first show-normal, and the
-  // size would then go to the maximised window: a second one shows it normal. The pass cannot wait
-  // to see which it was, and on a window already normal the second changes nothing.
-  if (IsMinimised(state)) ShowWindowAsync(window, SW_SHOWNORMAL);
-  WindowSetSize(window, geometry.width, geometry.height);
-  WindowSetLocation(window, geometry.left, geometry.top);
-  if (state != Shown::Normal) AwaitPlaced(window, geometry);
-  ReturnToState(window, state);
+  PlaceNormal(window, geometry, state);
+  if (state != Shown::Normal) AwaitPlaced(window, geometry, start);
+  ReturnToState(window, state, start);
 }
 
 RestoreReport RestorePass(const std::vector<std::string>& entries) {

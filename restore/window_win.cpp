@@ -17,7 +17,9 @@ void WindowSetLocation(HWND window, int x, int y) {
   SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_ASYNCWINDOWPOS);
 }
 
-bool WindowThreadCaughtUp(HWND window) {
+bool WindowThreadCaughtUp(HWND window, DWORD limitMs) {
   DWORD_PTR ignored = 0;
-  return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kTitleTimeoutMs, &ignored) != 0;
+  return limitMs > 0 && SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, limitMs, &ignored) != 0;
 }
+
+bool WindowThreadCaughtUp(HWND window) { return WindowThreadCaughtUp(window, kTitleTimeoutMs); }

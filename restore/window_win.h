@@ -13,5 +13,7 @@ void WindowSetLocation(HWND window, int x, int y);
 
 // Requests queued to one thread are carried out in the order they came: true once the window's
 // thread has carried out everything queued to it before this call. False when it has not answered
-// within the title limit, and at once for a window the system marks as hung.
+// within the limit (the title limit unless less is left), and at once for a window the system marks
+// as hung.
+bool WindowThreadCaughtUp(HWND window, DWORD limitMs);
 bool WindowThreadCaughtUp(HWND window);

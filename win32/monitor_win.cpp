@@ -35,3 +35,15 @@ bool CaptionOnAMonitorAt(HWND window, int x, int y) {
 }
 
 bool RectOnAMonitor(const RECT& rect) { return MonitorFromRect(&rect, MONITOR_DEFAULTTONULL) != nullptr; }
+
+bool SizedAsItsMonitor(HWND window) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  RECT rect{};
+  if (!GetWindowRect(window, &rect) ||
+      !GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    return false;
+  }
+  const RECT& work = monitor.rcWork;
+  return rect.right - rect.left >= work.right - work.left && rect.bottom - rect.top >= work.bottom - work.top;
+}

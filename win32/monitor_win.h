@@ -9,3 +9,7 @@ bool CaptionOnAMonitorAt(HWND window, int x, int y);
 
 // Whether any part of the rectangle (screen coordinates) lies on a present monitor.
 bool RectOnAMonitor(const RECT& rect);
+
+// Whether the window is at least as wide and as tall as the work area of its monitor: the frame a
+// maximised window shows. A window the user sized as large is the rare normal one that does too.
+bool SizedAsItsMonitor(HWND window);

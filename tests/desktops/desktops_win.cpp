@@ -3,7 +3,7 @@
 // zembrit.exe: Scan, Add, Remove, Save, the hand-over to the agent, moves, renames, closes, state
 // changes and hangs, clicks on the icon, Configuration again and Update. After every step the
 // windows and lists are compared, one by one, with what the rules (desktops/rules.h) say.
-//   desktops.exe --seed N --count K [--unmanaged 1] [--replay-dir FOLDER [--replay-cjk 1]]
+//   desktops.exe --seed N --count K [--unmanaged 1] [--replay-dir FOLDER [--replay-cjk 1] [--replay-desktop NAME]]
 // --unmanaged 1 leaves the programs' windows unmanaged, as the test display has them.
 #include <windows.h>
 
@@ -206,8 +206,9 @@ class ManagedPrograms {
   std::list<fixture::ManagedByWindowManager> programs_;
 };
 
-// The run's code page, as scripts/desktops was asked for it: the replay asks for the same.
+// The run's code page and desktop, as scripts/desktops was asked for them: the replay asks for the same.
 bool g_replayCjk = false;
+std::string g_replayDesktop = "bare";
 
 struct Counts {
   int desktops = 0;
@@ -353,12 +354,21 @@ bool Desktop::StartProgram(const std::string& exe, const std::vector<NewWindow>&
   return true;
 }
 
+// A user's next step comes long after a window manager has answered the last one, and a request
+// made between two of its answers leaves Wine a wrong normal rectangle: under one, the runner waits
+// for them as a user does. The bare desktop answers at once.
+void AfterTheUsersStep(HWND window) {
+  if (fixture::WindowManagerRuns()) fixture::AfterTheServersAnswers(window);
+}
+
 // As the user does it: the caption buttons, one after the other.
 bool Desktop::SetState(Win& w, State to) {
   auto command = [&](WPARAM sc, State until) {
     PostMessageW(w.handle, WM_SYSCOMMAND, sc, 0);
-    return fixture::WaitUntil([&] { return StateSeen(w.handle) == until; }, kSettleTimeoutMs) &&
-           fixture::Synchronise(w.handle);
+    const bool seen = fixture::WaitUntil([&] { return StateSeen(w.handle) == until; }, kSettleTimeoutMs) &&
+                      fixture::Synchronise(w.handle);
+    AfterTheUsersStep(w.handle);
+    return seen;
   };
   bool ok = true;
   // Back to normal first: from there every state is one or two clicks away.
@@ -423,10 +433,12 @@ bool Desktop::EndStep(const std::string& step) {
   std::fputs(Utf8(report).c_str(), stdout);
   if (!replayDir_.empty()) {
     CreateDirectoryW(replayDir_.c_str(), nullptr);
-    const std::string name = std::string(g_replayCjk ? "replay-cjk-" : "replay-") + std::to_string(seed_) + ".sh";
+    const std::string name = std::string(g_replayCjk ? "replay-cjk-" : "replay-") +
+                             (g_replayDesktop == "bare" ? "" : g_replayDesktop + "-") + std::to_string(seed_) + ".sh";
     const std::string script = "#!/usr/bin/env bash\n# A mismatch the random desktops found: this seed alone.\n"
-                               "cd \"$(dirname \"$0\")/../..\" && exec scripts/desktops " +
-                               std::string(g_replayCjk ? "--cjk " : "") + "--seed " + std::to_string(seed_) +
+                               "cd \"$(dirname \"$0\")/../..\" && exec scripts/desktops --desktop " +
+                               g_replayDesktop + " " + std::string(g_replayCjk ? "--cjk " : "") + "--seed " +
+                               std::to_string(seed_) +
                                " --count 1\n";
     testfiles::WriteBytes(replayDir_ + L"\\" + fixture::WidenAnsi(name), script);
     std::printf("  replay: build/desktops/%s\n", name.c_str());
@@ -618,6 +630,7 @@ bool Desktop::ChangeDesktop(bool forUpdate) {
       SetWindowPos(w.handle, nullptr, r.left, r.top, r.width, r.height,
                    SWP_NOZORDER | SWP_NOACTIVATE | (move ? SWP_NOSIZE : SWP_NOMOVE));
       fixture::Synchronise(w.handle);
+      AfterTheUsersStep(w.handle);
       w.normal = RectOf(w.handle);
       what = (move ? "move " : "resize ") + Describe(w) + " to " + rules::RectText(w.normal);
       // Then often minimised or maximised again: the entry's rectangle now differs from the
@@ -845,6 +858,7 @@ int main(int argc, char** argv) {
     else if (option == "--count") count = std::atoi(argv[i + 1]);
     else if (option == "--replay-dir") replayDir = fixture::WidenAnsi(argv[i + 1]);
     else if (option == "--replay-cjk") g_replayCjk = true;
+    else if (option == "--replay-desktop") g_replayDesktop = argv[i + 1];
     else if (option == "--unmanaged") unmanaged = argv[i + 1] == std::string("1");
   }
   TakeCodePage();

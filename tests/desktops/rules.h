@@ -86,11 +86,24 @@ struct PlatformLimits {
   // no flags: a window minimised from maximised cannot be known as such by another program, so a
   // click minimises it plainly and the user's restore shows it normal rather than maximised.
   bool minimisedFromMaximisedComesBackNormal = true;
-  // Not excused, only named: without a window manager Wine can restore a maximised window on the X
-  // server's late answer to a move. The program waits for that answer within one title limit; on a
-  // machine loaded to its last core the answer can come later, and a click (or the runner's own
-  // maximise before it) then leaves a window normal that the rules say is maximised. Such a
-  // mismatch replays clean on a machine that is not overloaded.
+  // Not excused, only named, with the rates measured on 2 cores shared with two other test runs
+  // (load 5 to 9); the runner counts each as a mismatch. The program waits, within one title limit,
+  // until the window shows each state it asked for steadily (50 ms unchanged), and asks again a
+  // state the desktop undid.
+  // - Bare desktop: a click can leave a window normal that the rules say is maximised when Wine's
+  //   late answer comes after that wait: 1 of 60 desktops (seeds 5001 to 5060), clean on replay.
+  // - Under openbox, a maximised window whose restore shows the monitor-sized frame at the entry's
+  //   place ("maximised, restored: ... found normal 1288x808"): the manager's answers to the
+  //   click's show-normal came further apart than the steady stretch, and the maximise asked
+  //   between two of them left Wine the frame's size as the normal rectangle. 3 and 4 of 60
+  //   desktops (seeds 9001 to 9060, two runs); 2 of 7 came back on replay beside a test run.
+  // - Under openbox, a normal window a click places stays at its place before (right size, old
+  //   place): the click sets the size, then the place, and does not wait for a normal window; the
+  //   manager's answer to the size, which carries the place before, reached Wine after the place.
+  //   1 and 2 of 60 desktops; seed 9020 every time, also on replay.
+  // - Under openbox, a window minimised from maximised comes back from the user's restore below
+  //   the screen (y 1157 to 1277): 1 of 60 desktops in each run (seeds 9011, then 9051); 9011 went
+  //   once the runner waited for the manager after its own steps. Not explained yet.
 };
 const PlatformLimits& Limits();
 

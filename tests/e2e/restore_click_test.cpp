@@ -174,6 +174,8 @@ TEST_F(RestoreClick, WindowsTheUserMaximisedOrMinimisedKeepThatStateRoundAfterRo
     fixture::AfterTheServersAnswers(any);
     for (const auto& w : windows)
       for (int show : w.shows) ShowWindow(program.Window(w.title), show);
+    // A user clicks long after a window manager has answered what they did.
+    fixture::AfterTheServersAnswers(any);
     ASSERT_TRUE(fixture::FillsItsMonitor(program.Window("Wide"))) << "maximised by the user";
 
     ASSERT_TRUE(ClickIcon(zembrit));
@@ -228,17 +230,21 @@ TEST_F(RestoreClick, AddAndUpdateLeaveMaximisedWindowsMaximisedRoundAfterRound) 
   for (size_t round = 0; round < std::size(starts); ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     std::vector<std::string> expected;
+    for (const std::string& title : titles) ShowWindow(program.Window(title), SW_SHOWNORMAL);
+    // A user moves a window long after a window manager has shown it normal.
+    fixture::AfterTheServersAnswers(any);
     for (size_t i = 0; i < std::size(titles); ++i) {
       const Geometry& start = starts[(round + i) % std::size(starts)];
-      const HWND window = program.Window(titles[i]);
-      ShowWindow(window, SW_SHOWNORMAL);
-      SetWindowPos(window, nullptr, start.left, start.top, start.width, start.height, SWP_NOZORDER | SWP_NOACTIVATE);
+      SetWindowPos(program.Window(titles[i]), nullptr, start.left, start.top, start.width, start.height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
       expected.push_back(Entry(titles[i], start));
     }
     expected.push_back(other);
     fixture::AfterTheServersAnswers(any);
+    for (const std::string& title : titles) ShowWindow(program.Window(title), SW_SHOWMAXIMIZED);
+    // A user adds long after a window manager has answered what they did.
+    fixture::AfterTheServersAnswers(any);
     for (const std::string& title : titles) {
-      ShowWindow(program.Window(title), SW_SHOWMAXIMIZED);
       ASSERT_TRUE(fixture::FillsItsMonitor(program.Window(title))) << "maximised by the user";
     }
     for (const auto& c : commands) {

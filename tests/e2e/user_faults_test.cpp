@@ -118,8 +118,12 @@ TEST_F(UserFaults, DialogRememberedOffEveryMonitorOpensCentredAndTheFileKeepsThe
     ASSERT_TRUE(StartShown(z));
     const POINT at = TopLeft(z.Dialog());
     const POINT expected = c.kept ? c.remembered : centred;
-    EXPECT_EQ(at.x, expected.x);
-    EXPECT_EQ(at.y, expected.y);
+    // A window manager may pull a window that shows partly off the screen onto it: a kept place is
+    // then the manager's to show, and the file still keeps it.
+    if (!c.kept || !fixture::WindowManagerRuns()) {
+      EXPECT_EQ(at.x, expected.x);
+      EXPECT_EQ(at.y, expected.y);
+    }
     EXPECT_TRUE(OnAMonitor(fixture::WindowRect(z.Dialog())));
     EXPECT_EQ(testfiles::ReadBytes(PositionPath()), file);
   }
