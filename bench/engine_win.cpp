@@ -46,7 +46,7 @@ BOOL CALLBACK FloorInventoryWindow(HWND window, LPARAM param) {
   char title[255];
   DWORD_PTR copied = 0;
   if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof(title), reinterpret_cast<LPARAM>(title),
-                           SMTO_ABORTIFHUNG | SMTO_BLOCK, kTitleTimeoutMs, &copied) ||
+                           SMTO_ABORTIFHUNG | SMTO_BLOCK, kOtherProgramWaitMs, &copied) ||
       copied == 0)
     return TRUE;
   DWORD processId = 0;
@@ -243,7 +243,7 @@ void EngineBench() {
   }
 
   const std::string windows = std::to_string(kPrograms * kWindowsPerProgram + kHung);
-  const std::string titleLimit = Number(kTitleTimeoutMs, "%.0f");
+  const std::string titleLimit = Number(kOtherProgramWaitMs, "%.0f");
   PrintTable(
       {MediansOf("engine, ms", runs), "zembrit", "floor", "ratio min / median / max"},
       {

@@ -1,6 +1,5 @@
 #include "restore/capture_win.h"
 
-#include "restore/inventory_win.h"
 #include "restore/show_state_win.h"
 #include "restore/window_win.h"
 
@@ -18,7 +17,7 @@ bool FlaggedNormal(HWND window) { return !IsIconic(window) && !IsZoomed(window);
 // never showed one is one the user made as large as its monitor, and it reads as it is.
 Step StepToNormal(HWND window, DWORD start, Geometry* seen) {
   ShowWindowAsync(window, SW_SHOWNORMAL);
-  if (!WindowThreadCaughtUp(window, TimeLeft(kTitleTimeoutMs, start))) return Step::NoAnswer;
+  if (!WindowThreadCaughtUp(window, TimeLeft(kOtherProgramWaitMs, start))) return Step::NoAnswer;
   if (!FlaggedNormal(window)) return Step::NotNormal;
   bool normalSized = false;
   const auto showsNormal = [&] {
@@ -54,7 +53,7 @@ bool CaptureGeometry(HWND window, Geometry* geometry) {
       // Minimised from maximised: the first show-normal brings it back maximised (on Windows as
       // under Wine, where the placement did not tell), and only a second one shows it normal.
       if (step == Step::NotNormal && IsMinimised(state) && IsZoomed(window)) state = Shown::MinimisedFromMaximised;
-    } while (step == Step::NotNormal && TimeLeft(kTitleTimeoutMs, start) > 0);
+    } while (step == Step::NotNormal && TimeLeft(kOtherProgramWaitMs, start) > 0);
     readable = step == Step::Normal;
   }
   if (readable && state == Shown::Normal) readable = WindowGetGeometry(window, &read);

@@ -77,7 +77,7 @@ void AddWindow(HWND window, Walk* inventory) {
   memset(title, ' ', sizeof(title));
   DWORD_PTR copied = 0;
   if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof(title), reinterpret_cast<LPARAM>(title),
-                           SMTO_ABORTIFHUNG | SMTO_BLOCK, kTitleTimeoutMs, &copied))
+                           SMTO_ABORTIFHUNG | SMTO_BLOCK, kOtherProgramWaitMs, &copied))
     return;
   if (copied == 0) return;
 

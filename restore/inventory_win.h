@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "restore/inventory.h"
-
-// How long one window may take to answer the title request before it is left out.
-constexpr UINT kTitleTimeoutMs = 250;
+#include "restore/window_win.h"
 
 // A window as plain code and list items hold it, whole, and back.
 uintptr_t WindowId(HWND window);

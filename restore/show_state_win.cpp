@@ -1,6 +1,5 @@
 #include "restore/show_state_win.h"
 
-#include "restore/inventory_win.h"
 #include "restore/window_win.h"
 #include "win32/holders_win.h"
 #include "win32/monitor_win.h"
@@ -75,7 +74,7 @@ void AwaitProgramIdle(HWND window, DWORD start) {
   DWORD processId = 0;
   GetWindowThreadProcessId(window, &processId);
   const ProcessHolder process(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, processId));
-  const DWORD left = TimeLeft(kTitleTimeoutMs, start);
+  const DWORD left = TimeLeft(kOtherProgramWaitMs, start);
   if (process.valid() && left > 0) WaitForInputIdle(process.get(), left);
 }
 
@@ -87,8 +86,8 @@ bool AwaitSeen(HWND window, DWORD start, const std::function<bool()>& shows, con
                const std::function<void()>& askAgain) {
   Look last = LookAt(window);
   DWORD since = GetTickCount();
-  while (TimeLeft(kTitleTimeoutMs, start) > 0) {
-    if (!WindowThreadCaughtUp(window, TimeLeft(kTitleTimeoutMs, start))) return false;
+  while (TimeLeft(kOtherProgramWaitMs, start) > 0) {
+    if (!WindowThreadCaughtUp(window, TimeLeft(kOtherProgramWaitMs, start))) return false;
     const Look now = LookAt(window);
     if (!SameLook(now, last)) {
       last = now;

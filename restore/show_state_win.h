@@ -18,7 +18,7 @@ inline bool IsMinimised(Shown state) {
 DWORD TimeLeft(DWORD limit, DWORD start);
 
 // Waits until the window's program waits for input again, having handled what reached its thread;
-// never beyond the title limit counted from start.
+// never beyond the limit of waits on another program counted from start.
 void AwaitProgramIdle(HWND window, DWORD start);
 
 // Whether the window shows its normal rectangle, not the frame of a maximised window. Under a
@@ -36,7 +36,7 @@ bool ShowsNormalRectangle(HWND window);
 // stretch, its program having handled what reached it. When `lost` holds once the window's thread
 // has carried out everything queued before, the state was undone (on a desktop without a window
 // manager, Wine restores a window it holds maximised when the X server's late answer to the move
-// before reaches it): `askAgain` asks it again. All within the title limit counted from start, and
+// before reaches it): `askAgain` asks it again. All within the limit of waits on another program counted from start, and
 // no more for a hung window. False when the limit ran out first.
 bool AwaitSeen(HWND window, DWORD start, const std::function<bool()>& shows, const std::function<bool()>& lost,
                const std::function<void()>& askAgain);

@@ -1,6 +1,5 @@
 #include "restore/window_win.h"
 
-#include "restore/inventory_win.h"
 
 bool WindowGetGeometry(HWND window, Geometry* geometry) {
   RECT rect{};
@@ -22,4 +21,4 @@ bool WindowThreadCaughtUp(HWND window, DWORD limitMs) {
   return limitMs > 0 && SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, limitMs, &ignored) != 0;
 }
 
-bool WindowThreadCaughtUp(HWND window) { return WindowThreadCaughtUp(window, kTitleTimeoutMs); }
+bool WindowThreadCaughtUp(HWND window) { return WindowThreadCaughtUp(window, kOtherProgramWaitMs); }

@@ -4,6 +4,11 @@
 
 #include "restore/geometry.h"
 
+// The most any wait on another program's window may take: a title request (a window that does not
+// answer in time is left out), or the wait for a window to show a state it was asked for, all the
+// steps of one window counted together. A hung program costs a click no more.
+constexpr UINT kOtherProgramWaitMs = 250;
+
 // The outer rectangle in screen coordinates; false (and nothing read) for a window that is gone.
 bool WindowGetGeometry(HWND window, Geometry* geometry);
 // Size and location are set in two calls, the size first. The requests are queued to the window's
@@ -13,7 +18,7 @@ void WindowSetLocation(HWND window, int x, int y);
 
 // Requests queued to one thread are carried out in the order they came: true once the window's
 // thread has carried out everything queued to it before this call. False when it has not answered
-// within the limit (the title limit unless less is left), and at once for a window the system marks
+// within the limit (kOtherProgramWaitMs unless less is left), and at once for a window the system marks
 // as hung.
 bool WindowThreadCaughtUp(HWND window, DWORD limitMs);
 bool WindowThreadCaughtUp(HWND window);

@@ -83,7 +83,7 @@ TEST(CaptureMaximisedThenMinimised, AHungWindowGivesNothingInTimeAndIsPutBack) {
   Geometry geometry{1, 2, 3, 4};
   const DWORD start = GetTickCount();
   EXPECT_FALSE(CaptureGeometry(window, &geometry));
-  EXPECT_LT(GetTickCount() - start, kTitleTimeoutMs + 1000);
+  EXPECT_LT(GetTickCount() - start, kOtherProgramWaitMs + 1000);
   EXPECT_EQ(geometry, (Geometry{1, 2, 3, 4}));
 
   ASSERT_TRUE(fixture::Synchronise(window, 5000));

@@ -62,7 +62,7 @@ TEST(CaptureGeometry, GivesUpOnAHungMaximisedWindowWhichStaysMaximised) {
   Geometry geometry;
   const DWORD start = GetTickCount();
   EXPECT_FALSE(CaptureGeometry(window, &geometry));
-  EXPECT_LT(GetTickCount() - start, kTitleTimeoutMs + 1000);
+  EXPECT_LT(GetTickCount() - start, kOtherProgramWaitMs + 1000);
 
   ASSERT_TRUE(fixture::Synchronise(window, 5000));
   EXPECT_TRUE(InState(window, "max"));

@@ -81,7 +81,7 @@ TEST(NarrowInventory, HungWindowsOfProgramsTheListDoesNotNameCostThePassNothing)
   EXPECT_TRUE(SameReport(report, {1, 0, ""}));
   // Asking them takes at least four title limits, each waited out; a pass that asks none stays under.
   constexpr DWORD kHungWindows = 4;
-  EXPECT_LT(elapsed, kHungWindows * kTitleTimeoutMs);
+  EXPECT_LT(elapsed, kHungWindows * kOtherProgramWaitMs);
   const HWND window = alive.Window("Alive");
   ASSERT_TRUE(fixture::Synchronise(window));
   const RECT placed = fixture::WindowRect(window);

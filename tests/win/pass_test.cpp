@@ -105,7 +105,7 @@ TEST(RestorePass, HungWindowDoesNotHoldUpThePass) {
 
   const DWORD start = GetTickCount();
   const RestoreReport report = RestorePass(entries);
-  EXPECT_LT(GetTickCount() - start, kTitleTimeoutMs + 1000);
+  EXPECT_LT(GetTickCount() - start, kOtherProgramWaitMs + 1000);
 
   // The hung window could not give its title, so it is not in the inventory.
   EXPECT_TRUE(SameReport(report, {1, 1, "- frozen.exe"}));
@@ -124,7 +124,7 @@ TEST(RestoreOneWindow, WaitsAtMostOneLimitForAHungWindowWhichIsPlacedWhenItWakes
 
     const DWORD start = GetTickCount();
     RestoreOneWindow(window, Geometry{120, 130, 450, 350});
-    EXPECT_LT(GetTickCount() - start, kTitleTimeoutMs + 250);
+    EXPECT_LT(GetTickCount() - start, kOtherProgramWaitMs + 250);
 
     ASSERT_TRUE(fixture::Synchronise(window, 5000));
     EXPECT_EQ(IsIconic(window) != FALSE, std::string(state) == "min");
