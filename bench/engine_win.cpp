@@ -84,8 +84,7 @@ void FloorPlace(const Placements& placements) {
     const bool minimised = IsIconic(w) != FALSE;
     const bool maximised = !minimised && IsZoomed(w);
     if (minimised || maximised) ShowWindowAsync(w, SW_SHOWNORMAL);
-    SetWindowPos(w, nullptr, 0, 0, g.width, g.height, SWP_NOMOVE | SWP_NOZORDER | SWP_ASYNCWINDOWPOS);
-    SetWindowPos(w, nullptr, g.left, g.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_ASYNCWINDOWPOS);
+    SetWindowPos(w, nullptr, g.left, g.top, g.width, g.height, SWP_NOZORDER | SWP_ASYNCWINDOWPOS);
     if (minimised) ShowWindowAsync(w, SW_SHOWMINIMIZED);
     if (maximised) ShowWindowAsync(w, SW_SHOWMAXIMIZED);
   }

@@ -22,8 +22,7 @@ void PlaceNormal(HWND window, const Geometry& geometry, Shown state) {
   // size would then go to the maximised window: a second one shows it normal. The pass cannot wait
   // to see which it was, and on a window already normal the second changes nothing.
   if (IsMinimised(state)) ShowWindowAsync(window, SW_SHOWNORMAL);
-  WindowSetSize(window, geometry.width, geometry.height);
-  WindowSetLocation(window, geometry.left, geometry.top);
+  WindowSetRectangle(window, geometry);
 }
 
 // The window's thread carries out the requests in the order they were queued, so a maximise or

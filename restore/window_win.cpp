@@ -8,12 +8,9 @@ bool WindowGetGeometry(HWND window, Geometry* geometry) {
   return true;
 }
 
-void WindowSetSize(HWND window, int width, int height) {
-  SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_ASYNCWINDOWPOS);
-}
-
-void WindowSetLocation(HWND window, int x, int y) {
-  SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_ASYNCWINDOWPOS);
+void WindowSetRectangle(HWND window, const Geometry& geometry) {
+  SetWindowPos(window, nullptr, geometry.left, geometry.top, geometry.width, geometry.height,
+               SWP_NOZORDER | SWP_ASYNCWINDOWPOS);
 }
 
 bool WindowThreadCaughtUp(HWND window, DWORD limitMs) {

@@ -11,10 +11,11 @@ constexpr UINT kOtherProgramWaitMs = 250;
 
 // The outer rectangle in screen coordinates; false (and nothing read) for a window that is gone.
 bool WindowGetGeometry(HWND window, Geometry* geometry);
-// Size and location are set in two calls, the size first. The requests are queued to the window's
-// own thread (at once for the caller's own windows), so a hung program cannot hold up the caller.
-void WindowSetSize(HWND window, int width, int height);
-void WindowSetLocation(HWND window, int x, int y);
+// Size and place in one request, queued to the window's own thread (at once for the caller's own
+// windows), so a hung program cannot hold up the caller. One request, not a size and then a place:
+// a window manager answers the size with the place before, and that answer, reaching Wine after the
+// place was set, put the window back where it was.
+void WindowSetRectangle(HWND window, const Geometry& geometry);
 
 // Requests queued to one thread are carried out in the order they came: true once the window's
 // thread has carried out everything queued to it before this call. False when it has not answered

@@ -97,10 +97,6 @@ struct PlatformLimits {
   //   click's show-normal came further apart than the steady stretch, and the maximise asked
   //   between two of them left Wine the frame's size as the normal rectangle. 3 and 4 of 60
   //   desktops (seeds 9001 to 9060, two runs); 2 of 7 came back on replay beside a test run.
-  // - Under openbox, a normal window a click places stays at its place before (right size, old
-  //   place): the click sets the size, then the place, and does not wait for a normal window; the
-  //   manager's answer to the size, which carries the place before, reached Wine after the place.
-  //   1 and 2 of 60 desktops; seed 9020 every time, also on replay.
   // - Under openbox, a window minimised from maximised comes back from the user's restore below
   //   the screen (y 1157 to 1277): 1 of 60 desktops in each run (seeds 9011, then 9051); 9011 went
   //   once the runner waited for the manager after its own steps. Not explained yet.

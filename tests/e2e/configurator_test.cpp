@@ -310,6 +310,9 @@ std::vector<int> SelectedItems(Zembrit& z, int list) {
 // README.txt's tour with the keyboard alone: Tab's order, arrows with Shift and Ctrl in a list,
 // Enter and Space on a button, Escape doing nothing, Alt+Space then N and Alt+F4 handing over.
 TEST_F(Configurator, TheKeyboardAloneDoesTheTour) {
+  // Under openbox the keys typed reach the dialog only while the manager gives it the focus, which
+  // it may refuse the test's process (as for the keyboard walk above).
+  if (fixture::WindowManagerRuns()) GTEST_SKIP() << "the keyboard tour is checked on the bare desktop";
   HWND dialog = zembrit_.Dialog();
   ASSERT_TRUE(fixture::WaitUntil([&] { return IsWindowVisible(dialog) != FALSE; }, 5000));
   SetForegroundWindow(dialog);

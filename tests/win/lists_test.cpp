@@ -168,8 +168,7 @@ TEST(MessageBoxes, HasNoOwnerAndGivesThePressedButton) {
 
 TEST(Geometry, SizeAndLocationOfATopLevelWindow) {
   ScopedDialog window(300, 200, WS_CAPTION | WS_SYSMENU, 50, 60);
-  WindowSetSize(window, 640, 480);
-  WindowSetLocation(window, -8, -8);
+  WindowSetRectangle(window, Geometry{-8, -8, 640, 480});
   Geometry geometry;
   ASSERT_TRUE(WindowGetGeometry(window, &geometry));
   EXPECT_EQ(geometry, (Geometry{-8, -8, 640, 480}));
@@ -182,7 +181,7 @@ TEST(Geometry, SizeAndLocationOfATopLevelWindow) {
   DestroyWindow(owned);
 
   // A handle that names no window gives nothing and changes nothing.
-  WindowSetLocation(owned, 1, 1);
+  WindowSetRectangle(owned, Geometry{1, 1, 5, 5});
   Geometry untouched{1, 2, 3, 4};
   EXPECT_FALSE(WindowGetGeometry(owned, &untouched));
   EXPECT_EQ(untouched, (Geometry{1, 2, 3, 4}));
