@@ -7,8 +7,6 @@ namespace {
 
 enum class Step { Normal, NotNormal, NoAnswer };
 
-bool FlaggedNormal(HWND window) { return !IsIconic(window) && !IsZoomed(window); }
-
 // One step towards normal: Normal once the window was seen showing its normal rectangle, which
 // goes into *seen; NotNormal when, its thread having carried out the show-normal, it shows
 // minimised or maximised (a window minimised from maximised comes back maximised first); NoAnswer
@@ -18,16 +16,16 @@ bool FlaggedNormal(HWND window) { return !IsIconic(window) && !IsZoomed(window);
 Step StepToNormal(HWND window, DWORD start, Geometry* seen) {
   ShowWindowAsync(window, SW_SHOWNORMAL);
   if (!WindowThreadCaughtUp(window, TimeLeft(kOtherProgramWaitMs, start))) return Step::NoAnswer;
-  if (!FlaggedNormal(window)) return Step::NotNormal;
+  if (ShownState(window) != Shown::Normal) return Step::NotNormal;
   bool normalSized = false;
   const auto showsNormal = [&] {
     if (!ShowsNormalRectangle(window)) return false;
     normalSized = WindowGetGeometry(window, seen) || normalSized;
     return true;
   };
-  AwaitSeen(window, start, showsNormal, [&] { return !FlaggedNormal(window); },
+  AwaitSeen(window, start, showsNormal, [&] { return ShownState(window) != Shown::Normal; },
             [&] { ShowWindowAsync(window, SW_SHOWNORMAL); });
-  if (!FlaggedNormal(window)) return Step::NotNormal;
+  if (ShownState(window) != Shown::Normal) return Step::NotNormal;
   if (!showsNormal() && !normalSized && !WindowGetGeometry(window, seen)) return Step::NoAnswer;
   return Step::Normal;
 }

@@ -9,7 +9,6 @@
 #include "dialogs/menus_win.h"
 #include "dialogs/message_box_win.h"
 #include "dialogs/tooltip_win.h"
-#include "storage/files_win.h"
 #include "storage/storage_win.h"
 #include "ui/configurator/dialog_place_win.h"
 #include "ui/configurator/editing_win.h"
@@ -19,7 +18,6 @@
 #include "ui/texts_win.h"
 #include "win32/holders_win.h"
 #include "win32/system_error_win.h"
-#include "win32/wide_win.h"
 
 namespace {
 

@@ -55,13 +55,16 @@ void CopyText(wchar_t* field, size_t fieldSize, std::wstring_view text, size_t m
   field[n] = L'\0';
 }
 
+// The program's one icon, as the shell tells it from others of the dialog's.
+UINT IconId() { return static_cast<UINT>(reinterpret_cast<UINT_PTR>(GetModuleHandleA(nullptr))); }
+
 // The icon as the shell keeps it: the dialog its clicks go to, its picture and its tip.
 NOTIFYICONDATAW IconRecord(HWND dialog) {
   const HINSTANCE module = GetModuleHandleA(nullptr);
   NOTIFYICONDATAW icon{};
   icon.cbSize = sizeof(NOTIFYICONDATAW);
   icon.hWnd = dialog;
-  icon.uID = static_cast<UINT>(reinterpret_cast<UINT_PTR>(module));
+  icon.uID = IconId();
   icon.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
   icon.uCallbackMessage = kTrayMessage;
   icon.hIcon = LoadIconA(module, "AICO");
@@ -187,7 +190,7 @@ int32_t TrayOnSystemCommand(HWND dialog, WPARAM command) {
 void TrayOnIconMessage(HWND dialog, UINT event) {
   if (g_restoring) {
     // Comes once the click's restore is done, from the message loop, which a pass never enters.
-    PostMessageA(dialog, kTrayMessage, IconRecord(dialog).uID, event);
+    PostMessageA(dialog, kTrayMessage, IconId(), event);
     return;
   }
   switch (event) {
