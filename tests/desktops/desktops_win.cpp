@@ -784,9 +784,14 @@ bool Desktop::Click() {
                Describe(*w) + " minimised from maximised, restored, comes back maximised");
       }
     }
-    const bool normal = fixture::WaitUntil([&] { return StateSeen(handle) == State::Normal; }, kSettleTimeoutMs);
+    // A window manager answers the restore in steps (openbox moves the frame with the window still
+    // maximised in size, then sizes it), so the user judges the window once it shows the entry's
+    // rectangle, and again once the manager's last answer came.
+    const bool normal = fixture::WaitUntil(
+        [&] { return StateSeen(handle) == State::Normal && RectOf(handle) == entry.rect; }, kSettleTimeoutMs);
     fixture::Synchronise(handle);
-    Expect(normal && RectOf(handle) == entry.rect, Describe(*w) + " " + StateName(w->state) +
+    AfterTheUsersStep(handle);
+    Expect(normal && StateSeen(handle) == State::Normal && RectOf(handle) == entry.rect, Describe(*w) + " " + StateName(w->state) +
                                                        ", restored: expected " + rules::RectText(entry.rect) +
                                                        ", found " + StateName(StateSeen(handle)) + " " +
                                                        rules::RectText(RectOf(handle)));
