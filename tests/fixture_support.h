@@ -244,6 +244,26 @@ class Process {
   DWORD Id() const { return processId_; }
   HANDLE Handle() const { return process_; }
 
+  // The windows lie one above the other in the order they were shown, the last on top, as on a
+  // desktop that answers at once. A window manager answers each window's activation later, and an
+  // answer that comes after the next window was shown activates the earlier one again (openbox on a
+  // loaded machine, one start in five): once its answers are in, the windows are stacked in the
+  // order shown again, without activating any. True when the last shown lies on top.
+  bool StackAsShown() const {
+    if (plans_.empty()) return false;
+    const HWND last = Window(plans_.back().title);
+    if (WindowManagerRuns()) {
+      AfterTheServersAnswers(last);
+      if (VisibleWindows().front() != last) {
+        for (const WindowPlan& plan : plans_) {
+          SetWindowPos(Window(plan.title), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+        AfterTheServersAnswers(last);
+      }
+    }
+    return VisibleWindows().front() == last;
+  }
+
   // Main windows by title (hidden ones included); nullptr when absent.
   HWND Window(const std::string& title) const { return FindTitled(ProcessWindows(processId_, false), title); }
   std::vector<HWND> VisibleWindows() const { return ProcessWindows(processId_, true); }

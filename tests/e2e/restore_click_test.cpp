@@ -98,8 +98,7 @@ TEST_F(RestoreClick, EveryEntryPlacesItsOwnWindow) {
     SCOPED_TRACE(c.what);
     fixture::Process program;
     ASSERT_TRUE(program.Start(Widen(kProgram), c.windows));
-    ASSERT_EQ(fixture::WindowTitle(program.VisibleWindows().front()), c.windows.back().title)
-        << "the last shown lies on top";
+    ASSERT_TRUE(program.StackAsShown()) << "the last shown lies on top";
     Zembrit zembrit;
     StartAgentWith(zembrit, c.entries);
     ASSERT_TRUE(ClickIcon(zembrit));
