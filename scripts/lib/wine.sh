@@ -11,3 +11,14 @@ export LANG=C.UTF-8
 # No .NET or browser engine: nothing of ours needs them, and their installers would stall a boot.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 unset _root
+
+# Empties WINEPREFIX for a run that must start from nothing. Booting a prefix takes some twenty
+# seconds, copying a booted one a fraction of one: where ZEMBRIT_PREFIX_TEMPLATE names a prefix
+# booted for the purpose (scripts/test boots one for all its runs), the new one is a copy of it.
+prefix_afresh() {
+  rm -rf "$WINEPREFIX"
+  if [ -n "${ZEMBRIT_PREFIX_TEMPLATE:-}" ] && [ -d "$ZEMBRIT_PREFIX_TEMPLATE" ]; then
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    cp -a "$ZEMBRIT_PREFIX_TEMPLATE" "$WINEPREFIX"
+  fi
+}

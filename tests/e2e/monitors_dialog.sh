@@ -8,7 +8,7 @@
 # session of its own on a large private X screen, whose monitors tests/tools/set-monitors.py
 # defines between the sessions. Wine reads the monitors when its session starts, from the X server's
 # Xinerama answer (UseXRandR=N), so the steps use a prefix of their own beside the build tree, made
-# afresh for every run.
+# afresh for every run (prefix_afresh).
 #   monitors_dialog.sh E2E_TESTS_EXE
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -42,28 +42,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for n in $(seq 141 199); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$n" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if [ -e "/tmp/.X11-unix/X$n" ]; then
-    export DISPLAY=":$n"
-    break
-  fi
-  kill "$xvfb_pid" 2>/dev/null
-  wait "$xvfb_pid" 2>/dev/null
-  xvfb_pid=""
-done
+source "$here/scripts/lib/xvfb.sh"
+xvfb_start "$screen" && xvfb_pid=$XVFB_PID
 [ -n "$xvfb_pid" ] || { echo "no private X display could be started"; exit 1; }
 
 stop_session
-rm -rf "$WINEPREFIX"
-"$WINE_LOADER" wineboot -u </dev/null >/dev/null 2>&1
+prefix_afresh
+"$WINE_LOADER" wineboot </dev/null >/dev/null 2>&1
 # No window manager on this display; monitors from Xinerama.
 "$WINE_LOADER" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
 "$WINE_LOADER" reg add 'HKCU\Software\Wine\X11 Driver' /v UseXRandR /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
