@@ -86,20 +86,19 @@ struct PlatformLimits {
   // no flags: a window minimised from maximised cannot be known as such by another program, so a
   // click minimises it plainly and the user's restore shows it normal rather than maximised.
   bool minimisedFromMaximisedComesBackNormal = true;
-  // Not excused, only named, with the rates measured on 2 cores shared with two other test runs
-  // (load 5 to 9); the runner counts each as a mismatch. The program waits, within one title limit,
+  // Not excused, only named, with the rate measured on 2 cores shared with two other test runs
+  // (load 5 to 9); the runner counts it as a mismatch. The program waits, within one title limit,
   // until the window shows each state it asked for steadily (50 ms unchanged), and asks again a
   // state the desktop undid.
   // - Bare desktop: a click can leave a window normal that the rules say is maximised when Wine's
   //   late answer comes after that wait: 1 of 60 desktops (seeds 5001 to 5060), clean on replay.
-  // - Under openbox, a maximised window whose restore shows the monitor-sized frame at the entry's
-  //   place ("maximised, restored: ... found normal 1288x808"): the manager's answers to the
-  //   click's show-normal came further apart than the steady stretch, and the maximise asked
-  //   between two of them left Wine the frame's size as the normal rectangle. 3 and 4 of 60
-  //   desktops (seeds 9001 to 9060, two runs); 2 of 7 came back on replay beside a test run.
-  // - Under openbox, a window minimised from maximised comes back from the user's restore below
-  //   the screen (y 1157 to 1277): 1 of 60 desktops in each run (seeds 9011, then 9051); 9011 went
-  //   once the runner waited for the manager after its own steps. Not explained yet.
+  // Under openbox none is left: 0 of 60 desktops (seeds 9001 to 9060, the machine otherwise idle).
+  // The maximised windows whose restore showed the monitor-sized frame at the entry's place (4 of
+  // the first 25 before, beside other runs) were the runner's check coming between the manager's
+  // two answers to the user's restore: openbox moves the frame first, the window still maximised in
+  // size, and sizes it after (Wine's trace shows that the click had left the entry's rectangle as
+  // the normal one); the runner now judges the restore once the manager's answers are in. The
+  // window minimised from maximised that once came back below the screen has not shown again.
 };
 const PlatformLimits& Limits();
 

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -182,10 +183,15 @@ class Zembrit {
     return true;
   }
   // Started, and settled in one of its two modes: the configurator shown or the icon added.
+  // Says on the standard error why not, as a failed start gives the test nothing else to show.
   bool StartSettled() {
-    if (!Start()) return false;
+    if (!Start()) return Unsettled("it could not be started");
     WaitForInputIdle(info_.hProcess, kFindTimeoutMs);
-    if (!Dialog()) return false;
+    if (!Dialog()) {
+      return Unsettled(Running() ? "no dialog of its came up"
+                                 : "it ended at once, with exit code " + std::to_string(WaitExit(0)) +
+                                       " (a copy that finds another copy running ends with 0)");
+    }
     if (!fixture::WaitUntil([&] { return DialogVisible() || IconPresent(); }, kFindTimeoutMs)) return false;
     return Synchronise();
   }
@@ -321,6 +327,11 @@ class Zembrit {
   }
 
  private:
+  static bool Unsettled(const std::string& why) {
+    std::fprintf(stderr, "zembrit did not settle: %s\n", why.c_str());
+    return false;
+  }
+
   PROCESS_INFORMATION info_ = {};
   HWND dialog_ = nullptr;
   // The icon record of this run's dialog, kept for the shell's answer after the program ended.
