@@ -154,6 +154,9 @@ TEST_F(AgentMends, ASecondExitBringsTheOneBoxForwardAndNoNeverEnds) {
     // the check below still asks.
     const bool frontTaken = fixture::WaitUntil([&] { return GetForegroundWindow() == front; }, kWaitMs);
     if (!fixture::WindowManagerRuns()) ASSERT_TRUE(frontTaken);
+    // The desktop answers the change of focus after Wine made it, and a late answer would take the
+    // front back from the box: the user's next exit comes long after.
+    fixture::AfterTheServersAnswers(front);
 
     z_.PostCommand(CMD_EXIT);
     EXPECT_TRUE(fixture::WaitUntil([&] { return GetForegroundWindow() == box; }, kWaitMs))

@@ -446,8 +446,11 @@ TEST_F(RestoreClick, TheProgramsMainWindowBeforeItsPalette) {
     EXPECT_EQ(fixture::WindowGeometry(window), saved) << "the click";
     EXPECT_EQ(fixture::WindowGeometry(palette), paletteBefore) << "the click";
 
+    // The user moves the window, and updates, each long after the desktop answered the step before
+    // (a window manager's answer to the click's move, coming after this one, puts it back).
+    fixture::AfterTheServersAnswers(window);
     SetWindowPos(window, nullptr, moved.left, moved.top, moved.width, moved.height, SWP_NOZORDER | SWP_NOACTIVATE);
-    fixture::Synchronise(window);
+    fixture::AfterTheServersAnswers(window);
     ASSERT_TRUE(zembrit.Select(IDC_RESTORE_LIST, 1));
     ASSERT_TRUE(zembrit.Command(IDC_UPDATE));
     EXPECT_EQ(zembrit.ListTexts(IDC_RESTORE_LIST), std::vector<std::string>{Entry("Doc", moved)}) << "Update";
