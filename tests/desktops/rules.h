@@ -86,19 +86,27 @@ struct PlatformLimits {
   // no flags: a window minimised from maximised cannot be known as such by another program, so a
   // click minimises it plainly and the user's restore shows it normal rather than maximised.
   bool minimisedFromMaximisedComesBackNormal = true;
-  // Not excused, only named, with the rate measured on 2 cores shared with two other test runs
-  // (load 5 to 9); the runner counts it as a mismatch. The program waits, within one title limit,
-  // until the window shows each state it asked for steadily (50 ms unchanged), and asks again a
-  // state the desktop undid.
-  // - Bare desktop: a click can leave a window normal that the rules say is maximised when Wine's
-  //   late answer comes after that wait: 1 of 60 desktops (seeds 5001 to 5060), clean on replay.
-  // Under openbox none is left: 0 of 60 desktops (seeds 9001 to 9060, the machine otherwise idle).
-  // The maximised windows whose restore showed the monitor-sized frame at the entry's place (4 of
-  // the first 25 before, beside other runs) were the runner's check coming between the manager's
-  // two answers to the user's restore: openbox moves the frame first, the window still maximised in
-  // size, and sizes it after (Wine's trace shows that the click had left the entry's rectangle as
-  // the normal one); the runner now judges the restore once the manager's answers are in. The
-  // window minimised from maximised that once came back below the screen has not shown again.
+  // Not excused, only named, with the rates measured on 2 cores; the runner counts each as a
+  // mismatch. The program waits, within one title limit, until the window shows each state it
+  // asked for steadily (50 ms unchanged), and asks again a state the desktop undid.
+  // - Bare desktop: a click, or Add's return to state, can leave a window normal that the rules say
+  //   is maximised when Wine's late answer comes after that wait: 1 of 60 desktops (seeds 5001 to
+  //   5060) beside two other runs, 4 of 60 beside three; each clean when replayed alone.
+  // - Under openbox with its iconify animation (Debian's default; the suite's openbox runs
+  //   without it, scripts/with-wine): a window minimised from maximised, which a click shows normal
+  //   and minimises again, can come back from the user's restore below the screen (y 900 to 1277),
+  //   where the animated frame passes: 1 of 60 desktops in each of two runs, 1 of 18 in suite runs
+  //   beside three other streams; not once on 16 replays of that seed. Without the animation, 0 of
+  //   60 (seeds 9001 to 9060) beside three other runs. Wine reads a window's place from its frame
+  //   when the manager's answer to a state comes, and openbox answers a restore from minimised only
+  //   once the animation ran, after the program's steady stretch.
+  // Under openbox nothing else is left: 0 of 60 desktops (seeds 9001 to 9060, animation on, the
+  // machine otherwise idle). The maximised windows whose restore showed the monitor-sized frame at
+  // the entry's place (4 of the first 25 before, beside other runs) were the runner's check coming
+  // between the manager's two answers to the user's restore: openbox moves the frame first, the
+  // window still maximised in size, and sizes it after (Wine's trace shows that the click had left
+  // the entry's rectangle as the normal one); the runner now judges the restore once the manager's
+  // answers are in.
 };
 const PlatformLimits& Limits();
 
