@@ -148,6 +148,10 @@ TEST_F(AgentMends, ASecondExitBringsTheOneBoxForwardAndNoNeverEnds) {
     z_.PostCommand(CMD_EXIT);
     const HWND box = z_.MessageBoxTitled(kExitCaption);
     ASSERT_NE(box, nullptr);
+    // The box takes the front as it opens, which can come after it was found: the user puts the
+    // other window in front once the box has opened and the desktop has answered.
+    ASSERT_TRUE(fixture::WaitUntil([&] { return IsWindowVisible(box) != FALSE; }, kWaitMs));
+    fixture::AfterTheServersAnswers(box);
     SetForegroundWindow(front);
     // A window manager may refuse a program the front (openbox's focus stealing prevention, which
     // refuses a program the user has not given input lately); then the box stays in front, which
