@@ -252,16 +252,20 @@ class Process {
   bool StackAsShown() const {
     if (plans_.empty()) return false;
     const HWND last = Window(plans_.back().title);
+    const auto lastOnTop = [&] {
+      const std::vector<HWND> shown = VisibleWindows();
+      return !shown.empty() && shown.front() == last;
+    };
     if (WindowManagerRuns()) {
       AfterTheServersAnswers(last);
-      if (VisibleWindows().front() != last) {
+      if (!lastOnTop()) {
         for (const WindowPlan& plan : plans_) {
           SetWindowPos(Window(plan.title), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         }
         AfterTheServersAnswers(last);
       }
     }
-    return VisibleWindows().front() == last;
+    return lastOnTop();
   }
 
   // Main windows by title (hidden ones included); nullptr when absent.

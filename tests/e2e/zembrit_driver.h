@@ -188,7 +188,7 @@ class Zembrit {
     if (!Start()) return Unsettled("it could not be started");
     WaitForInputIdle(info_.hProcess, kFindTimeoutMs);
     if (!Dialog()) {
-      return Unsettled(Running() ? "no dialog of its came up"
+      return Unsettled(Running() ? "no dialog of its own came up"
                                  : "it ended at once, with exit code " + std::to_string(WaitExit(0)) +
                                        " (a copy that finds another copy running ends with 0)");
     }
