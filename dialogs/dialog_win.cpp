@@ -128,6 +128,11 @@ void DialogSetIcon(HWND dialog, const char* iconName) {
   record->smallIcon.reset(small);
 }
 
+void DialogToFront(HWND dialog) {
+  SetWindowPos(dialog, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetForegroundWindow(dialog);
+}
+
 void DialogRun(HWND dialog, EventHandler handler) {
   Record* record = FindDialogRecord(dialog);
   if (record == nullptr) return;

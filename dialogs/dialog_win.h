@@ -17,6 +17,8 @@ void DialogSetIcon(HWND dialog, const char* iconName);
 // Moves the dialog to where kCentred puts it.
 void DialogCentre(HWND dialog);
 void DialogRun(HWND dialog, EventHandler handler);
+// Brings the dialog back in front of windows its own operation showed or activated.
+void DialogToFront(HWND dialog);
 void DialogEnd(HWND dialog);
 
 // The dialog (id kSelf) before its modal run: only records the initial show state.

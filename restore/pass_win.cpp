@@ -3,42 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <utility>
 
 #include "restore/entry.h"
 #include "restore/inventory_win.h"
 #include "restore/match_win.h"
 #include "restore/show_state_win.h"
-#include "restore/window_win.h"
 #include "win32/monitor_win.h"
 
 namespace {
-
-// Asynchronous calls are queued to the window's thread, so a hung window cannot hold up the pass
-// and still ends up placed once it wakes.
-void PlaceNormal(HWND window, const Geometry& geometry, Shown state) {
-  if (state != Shown::Normal) ShowWindowAsync(window, SW_SHOWNORMAL);
-  // A window minimised from maximised comes back maximised from the first show-normal, and the
-  // size would then go to the maximised window: a second one shows it normal. The pass cannot wait
-  // to see which it was, and on a window already normal the second changes nothing.
-  if (IsMinimised(state)) ShowWindowAsync(window, SW_SHOWNORMAL);
-  WindowSetRectangle(window, geometry);
-}
-
-// The window's thread carries out the requests in the order they were queued, so a maximise or
-// minimise queued now cannot overtake the size and location; but a window manager answers them
-// later, and a state asked between two of its answers leaves a wrong normal rectangle behind. So the
-// window must be seen (AwaitSeen) normal at the requested rectangle before its state is asked back;
-// a window the desktop maximised or minimised again meanwhile is asked again.
-void AwaitPlaced(HWND window, const Geometry& geometry, DWORD start) {
-  const auto placed = [&] {
-    Geometry now;
-    return ShownState(window) == Shown::Normal && WindowGetGeometry(window, &now) && now == geometry;
-  };
-  AwaitSeen(
-      window, start, placed, [&] { return ShownState(window) != Shown::Normal; },
-      [&] { PlaceNormal(window, geometry, ShownState(window)); });
-}
 
 // A hand-edited entry's right or bottom edge can lie beyond the coordinates' range.
 LONG EdgeAfter(int32_t start, int32_t length) {
@@ -52,13 +24,20 @@ bool OnAMonitor(const Geometry& geometry) {
 
 }  // namespace
 
-void RestoreOneWindow(HWND window, const Geometry& geometry) {
-  const DWORD start = GetTickCount();
-  const Shown state = ShownState(window);
-  PlaceNormal(window, geometry, state);
-  if (state != Shown::Normal) AwaitPlaced(window, geometry, start);
-  ReturnToState(window, state, start);
+void RestoreWindows(const std::vector<std::pair<HWND, Geometry>>& placements) {
+  std::vector<StateWalk> walks;
+  walks.reserve(placements.size());
+  for (const auto& placement : placements) {
+    StateWalk walk;
+    walk.window = placement.first;
+    walk.state = ShownState(placement.first);
+    walk.place = placement.second;
+    walks.push_back(walk);
+  }
+  WalkWindows(&walks);
 }
+
+void RestoreOneWindow(HWND window, const Geometry& geometry) { RestoreWindows({{window, geometry}}); }
 
 RestoreReport RestorePass(const std::vector<std::string>& entries) {
   const std::vector<ParsedEntry> parsed = ParseEntries(entries);
@@ -78,8 +57,6 @@ RestoreReport RestorePass(const std::vector<std::string>& entries) {
       ++report.restored;
     }
   }
-  for (const auto& placement : placements) {
-    RestoreOneWindow(placement.first, placement.second);
-  }
+  RestoreWindows(placements);
   return report;
 }

@@ -2,14 +2,17 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "restore/entry.h"
 #include "restore/report.h"
 
-// Show state, size, location, show state, queued to the window's thread. Only a maximised or
-// minimised window is waited for, at most kOtherProgramWaitMs, between the placing and the last show.
+// Puts each window at its rectangle, in the state it shows: normal windows at once; minimised and
+// maximised ones shown normal, placed and put back in their state, all at once (WalkWindows).
+void RestoreWindows(const std::vector<std::pair<HWND, Geometry>>& placements);
+// The same for one window.
 void RestoreOneWindow(HWND window, const Geometry& geometry);
 
-// Puts back every window an entry names, in the entries' order; returns what it did.
+// Puts back every window an entry names; returns what it did.
 RestoreReport RestorePass(const std::vector<std::string>& entries);

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string_view>
 
 #include "restore/capture_win.h"
@@ -21,17 +22,35 @@ bool HandleStillNames(HWND window, std::string_view label) {
   return label.substr(0, program.size()) == program;
 }
 
-}  // namespace
-
-std::string EntryForItem(const std::string& label, uintptr_t item) {
-  const HWND window = WindowOf(item);
-  Geometry geometry;
-  if (!HandleStillNames(window, label) || !CaptureGeometry(window, &geometry)) return std::string();
-  return ComposeEntry(label, geometry);
+// Each label composed with the rectangle read from its window; empty where none could be read.
+std::vector<std::string> Compose(const std::vector<std::string>& labels, const std::vector<HWND>& windows) {
+  const std::vector<std::optional<Geometry>> read = CaptureGeometries(windows);
+  std::vector<std::string> entries(labels.size());
+  for (size_t i = 0; i < labels.size(); ++i) {
+    if (read[i]) entries[i] = ComposeEntry(labels[i], *read[i]);
+  }
+  return entries;
 }
 
-std::string RecaptureEntry(const std::string& entry, uintptr_t window) {
-  Geometry geometry;
-  if (window == 0 || !CaptureGeometry(WindowOf(window), &geometry)) return std::string();
-  return ComposeEntry(EntryLabelPart(entry), geometry);
+}  // namespace
+
+std::vector<std::string> EntriesForItems(const std::vector<std::pair<std::string, uintptr_t>>& items) {
+  std::vector<std::string> labels;
+  std::vector<HWND> windows;
+  for (const auto& item : items) {
+    const HWND window = WindowOf(item.second);
+    labels.push_back(item.first);
+    windows.push_back(HandleStillNames(window, item.first) ? window : nullptr);
+  }
+  return Compose(labels, windows);
+}
+
+std::vector<std::string> RecaptureEntries(const std::vector<std::pair<std::string, uintptr_t>>& entries) {
+  std::vector<std::string> labels;
+  std::vector<HWND> windows;
+  for (const auto& entry : entries) {
+    labels.push_back(EntryLabelPart(entry.first));
+    windows.push_back(WindowOf(entry.second));
+  }
+  return Compose(labels, windows);
 }

@@ -1,16 +1,15 @@
 #include "restore/show_state_win.h"
 
 #include "restore/window_win.h"
-#include "win32/holders_win.h"
 #include "win32/monitor_win.h"
 
 namespace {
 
-// Between two looks at a window whose state is on its way.
+// Between two looks at the windows whose state is on its way.
 constexpr DWORD kStatePollMs = 5;
-// A window manager's answers to one request reach the window closer together than this (openbox
-// on a loaded machine: 20 to 30 ms apart); a request made after this stretch of quiet comes after
-// the last of them.
+// A window manager's answers to one request reach the window closer together than this on a quiet
+// machine (openbox: 20 to 30 ms apart); a request made after this stretch of quiet comes after the
+// last of them.
 constexpr DWORD kSteadyMs = 50;
 
 // What the user sees of a window: its state and its rectangle.
@@ -48,8 +47,111 @@ bool Flagged(HWND window, Shown state) {
                             : state == Shown::Maximised && IsZoomed(window) && !IsIconic(window);
 }
 
-bool Shows(HWND window, Shown state) {
+// Under a window manager only the manager's answer gives a maximised window its monitor-sized frame.
+bool ShowsState(HWND window, Shown state) {
   return Flagged(window, state) && (state != Shown::Maximised || SizedAsItsMonitor(window));
+}
+
+// Asynchronous calls are queued to the window's thread, so a hung window cannot hold up the caller
+// and still ends up placed once it wakes.
+void PlaceNormal(HWND window, const Geometry& geometry, Shown state) {
+  if (state != Shown::Normal) ShowWindowAsync(window, SW_SHOWNORMAL);
+  // A window minimised from maximised comes back maximised from the first show-normal, and the
+  // size would then go to the maximised window: a second one shows it normal. On a window already
+  // normal the second changes nothing.
+  if (IsMinimised(state)) ShowWindowAsync(window, SW_SHOWNORMAL);
+  WindowSetRectangle(window, geometry);
+}
+
+enum class Step { ToNormal, ToState, Done };
+
+struct Progress {
+  Step step = Step::Done;
+  Look last{};
+  DWORD since = 0;  // since when the window has shown `last`
+};
+
+void AskNormal(StateWalk* walk) {
+  if (walk->place) {
+    PlaceNormal(walk->window, *walk->place, ShownState(walk->window));
+    return;
+  }
+  // Minimised from maximised: a show-normal brings it back maximised (on Windows as under Wine,
+  // where the placement did not tell), and only a second one shows it normal.
+  if (IsMinimised(walk->state) && IsZoomed(walk->window)) walk->state = Shown::MinimisedFromMaximised;
+  ShowWindowAsync(walk->window, SW_SHOWNORMAL);
+}
+
+// Not the frame of a maximised window: under a window manager Wine takes the frame from the
+// manager's answers, which can still bring the monitor-sized frame for a while after the window
+// first showed its normal rectangle.
+bool ShowsNormal(const StateWalk& walk) {
+  if (ShownState(walk.window) != Shown::Normal) return false;
+  Geometry now;
+  if (!WindowGetGeometry(walk.window, &now)) return false;
+  return walk.place ? now == *walk.place : !SizedAsItsMonitor(walk.window);
+}
+
+void Begin(StateWalk* walk, Progress* progress) {
+  if (walk->state == Shown::Normal) {
+    Geometry now;
+    if (walk->place) {
+      WindowSetRectangle(walk->window, *walk->place);
+    } else if (WindowGetGeometry(walk->window, &now)) {
+      walk->normal = now;
+    }
+    return;
+  }
+  AskNormal(walk);
+  progress->step = Step::ToNormal;
+  progress->last = LookAt(walk->window);
+  progress->since = GetTickCount();
+}
+
+// One look at a window on its way, once its thread has carried out what was asked of it before.
+void Advance(StateWalk* walk, Progress* progress) {
+  const HWND window = walk->window;
+  if (!WindowThreadCaughtUp(window)) {
+    // Whatever its pending show-normal brings, the state asked now comes after it.
+    if (progress->step == Step::ToNormal) RequestState(window, walk->state);
+    progress->step = Step::Done;
+    return;
+  }
+  const Look now = LookAt(window);
+  if (!SameLook(now, progress->last)) {
+    progress->last = now;
+    progress->since = GetTickCount();
+  }
+  const bool toNormal = progress->step == Step::ToNormal;
+  const bool shows = toNormal ? ShowsNormal(*walk) : ShowsState(window, walk->state);
+  if (shows && GetTickCount() - progress->since >= kSteadyMs) {
+    if (toNormal) {
+      if (!walk->place) walk->normal = Geometry{now.rect.left, now.rect.top, now.rect.right - now.rect.left,
+                                                now.rect.bottom - now.rect.top};
+      RequestState(window, walk->state);
+      progress->step = Step::ToState;
+    } else {
+      progress->step = Step::Done;
+    }
+  } else if (!shows && (toNormal ? ShownState(window) != Shown::Normal : !Flagged(window, walk->state))) {
+    if (toNormal) {
+      AskNormal(walk);
+    } else {
+      RequestState(window, walk->state);
+    }
+  }
+}
+
+// The limit ran out on a window that answers but whose desktop is still answering: a reading takes
+// the rectangle the window shows normal (one the user made as large as its monitor reads as it is),
+// and the state is asked back.
+void GiveUp(StateWalk* walk, Progress* progress) {
+  if (progress->step != Step::ToNormal) return;
+  Geometry now;
+  if (!walk->place && ShownState(walk->window) == Shown::Normal && WindowGetGeometry(walk->window, &now)) {
+    walk->normal = now;
+  }
+  RequestState(walk->window, walk->state);
 }
 
 }  // namespace
@@ -65,49 +167,20 @@ Shown ShownState(HWND window) {
   return IsZoomed(window) ? Shown::Maximised : Shown::Normal;
 }
 
-DWORD TimeLeft(DWORD limit, DWORD start) {
-  const DWORD spent = GetTickCount() - start;
-  return spent >= limit ? 0 : limit - spent;
-}
-
-void AwaitProgramIdle(HWND window, DWORD start) {
-  DWORD processId = 0;
-  GetWindowThreadProcessId(window, &processId);
-  const ProcessHolder process(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, processId));
-  const DWORD left = TimeLeft(kOtherProgramWaitMs, start);
-  if (process.valid() && left > 0) WaitForInputIdle(process.get(), left);
-}
-
-bool ShowsNormalRectangle(HWND window) {
-  return !IsIconic(window) && !IsZoomed(window) && !SizedAsItsMonitor(window);
-}
-
-bool AwaitSeen(HWND window, DWORD start, const std::function<bool()>& shows, const std::function<bool()>& lost,
-               const std::function<void()>& askAgain) {
-  Look last = LookAt(window);
-  DWORD since = GetTickCount();
-  while (TimeLeft(kOtherProgramWaitMs, start) > 0) {
-    if (!WindowThreadCaughtUp(window, TimeLeft(kOtherProgramWaitMs, start))) return false;
-    const Look now = LookAt(window);
-    if (!SameLook(now, last)) {
-      last = now;
-      since = GetTickCount();
-    }
-    if (shows() && GetTickCount() - since >= kSteadyMs) {
-      AwaitProgramIdle(window, start);
-      if (shows() && SameLook(LookAt(window), last)) return true;
-    } else if (lost()) {
-      askAgain();
+void WalkWindows(std::vector<StateWalk>* walks) {
+  const DWORD start = GetTickCount();
+  std::vector<Progress> progress(walks->size());
+  for (size_t i = 0; i < walks->size(); ++i) Begin(&(*walks)[i], &progress[i]);
+  const auto onTheirWay = [&] {
+    for (const Progress& p : progress)
+      if (p.step != Step::Done) return true;
+    return false;
+  };
+  while (onTheirWay() && GetTickCount() - start < kDesktopAnswersLimitMs) {
+    for (size_t i = 0; i < walks->size(); ++i) {
+      if (progress[i].step != Step::Done) Advance(&(*walks)[i], &progress[i]);
     }
     Sleep(kStatePollMs);
   }
-  return false;
-}
-
-void ReturnToState(HWND window, Shown state, DWORD start) {
-  RequestState(window, state);
-  if (state == Shown::Normal) return;
-  AwaitSeen(
-      window, start, [&] { return Shows(window, state); }, [&] { return !Flagged(window, state); },
-      [&] { RequestState(window, state); });
+  for (size_t i = 0; i < walks->size(); ++i) GiveUp(&(*walks)[i], &progress[i]);
 }

@@ -1,8 +1,11 @@
 #pragma once
-// Showing a window normal for a moment and putting it back: what capture and the pass share.
+// Showing windows normal for a moment and putting them back: what the pass and capture share.
 #include <windows.h>
 
-#include <functional>
+#include <optional>
+#include <vector>
+
+#include "restore/geometry.h"
 
 enum class Shown { Normal, Minimised, Maximised, MinimisedFromMaximised };
 
@@ -14,35 +17,26 @@ inline bool IsMinimised(Shown state) {
   return state == Shown::Minimised || state == Shown::MinimisedFromMaximised;
 }
 
-// Milliseconds left of a limit counted from start (a GetTickCount value); 0 once it is spent.
-DWORD TimeLeft(DWORD limit, DWORD start);
+// One window's way through what an operation asks of it: shown normal (at `place`, or to read its
+// normal rectangle), then put back in `state`. A normal window is placed or read at once.
+struct StateWalk {
+  HWND window = nullptr;
+  Shown state = Shown::Normal;
+  // Where the pass puts the window; none when the walk reads the window's normal rectangle.
+  std::optional<Geometry> place;
+  // What a reading gives: the window's normal rectangle; none when the window is gone or hung.
+  std::optional<Geometry> normal;
+};
 
-// Waits until the window's program waits for input again, having handled what reached its thread;
-// never beyond the limit of waits on another program counted from start.
-void AwaitProgramIdle(HWND window, DWORD start);
-
-// Whether the window shows its normal rectangle, not the frame of a maximised window. Under a
-// window manager Wine takes the frame from the manager's answers, which come after the window's
-// thread carried out the show-normal and can still bring the monitor-sized frame, at the normal
-// place or the maximised one, for a while after it first showed the normal rectangle.
-bool ShowsNormalRectangle(HWND window);
-
-// A state asked of a window is seen once the window shows it as the user sees it, and has shown it
-// steadily: under a window manager the manager's answers to a request come one after another for
-// a while after the window first showed the state (the place before, the monitor-sized frame), and
-// a request made between two of them leaves Wine holding a wrong normal rectangle (a maximised
-// window whose restore gives the monitor-sized frame, or the place before the entry's). So this
-// waits until `shows` holds and the window's flags and rectangle have not changed for a steady
-// stretch, its program having handled what reached it. When `lost` holds once the window's thread
-// has carried out everything queued before, the state was undone (on a desktop without a window
-// manager, Wine restores a window it holds maximised when the X server's late answer to the move
-// before reaches it): `askAgain` asks it again. All within the limit of waits on another program counted from start, and
-// no more for a hung window. False when the limit ran out first.
-bool AwaitSeen(HWND window, DWORD start, const std::function<bool()>& shows, const std::function<bool()>& lost,
-               const std::function<void()>& askAgain);
-
-// Queues the show requests that put a window now shown normal back in the state (minimised again
-// from maximised, so that a later restore maximises it as before), then waits until it is seen
-// (AwaitSeen): a maximised window covering its monitor (under a window manager only the manager's
-// answer gives it that frame), a minimised one minimised. A hung window keeps the queued requests.
-void ReturnToState(HWND window, Shown state, DWORD start);
+// Sends every window its first request, then waits for all of them in one loop, so that an
+// operation takes about as long as its slowest window. Each window goes through its steps in order:
+// shown normal (at its place), seen so steadily; its state asked back, seen so steadily. A state
+// counts as seen once the window has shown it, its flags and rectangle unchanged, for a steady
+// stretch: a window manager answers a request in several steps after the window's thread carried it
+// out, and a request made between two of them leaves Wine holding a wrong normal rectangle (the
+// monitor-sized frame, or the place before). A state the desktop undid (on a desktop without a
+// window manager, Wine restores a window it holds maximised when the X server's late answer to the
+// move before reaches it) is asked again. A window whose thread does not answer in time is hung: it
+// keeps its queued requests, its state asked back last, and is not waited for again. All within
+// kDesktopAnswersLimitMs for the whole walk.
+void WalkWindows(std::vector<StateWalk>* walks);

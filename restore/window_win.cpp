@@ -1,6 +1,5 @@
 #include "restore/window_win.h"
 
-
 bool WindowGetGeometry(HWND window, Geometry* geometry) {
   RECT rect{};
   if (!GetWindowRect(window, &rect)) return false;
@@ -13,9 +12,7 @@ void WindowSetRectangle(HWND window, const Geometry& geometry) {
                SWP_NOZORDER | SWP_ASYNCWINDOWPOS);
 }
 
-bool WindowThreadCaughtUp(HWND window, DWORD limitMs) {
+bool WindowThreadCaughtUp(HWND window) {
   DWORD_PTR ignored = 0;
-  return limitMs > 0 && SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, limitMs, &ignored) != 0;
+  return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, kOtherProgramWaitMs, &ignored) != 0;
 }
-
-bool WindowThreadCaughtUp(HWND window) { return WindowThreadCaughtUp(window, kOtherProgramWaitMs); }

@@ -136,3 +136,51 @@ TEST_F(EditingMaximisedThenMinimised, AddAndUpdateWriteTheNormalRectangle) {
 }
 
 }  // namespace
+
+// Wine's server marks a thread hung once it has fetched no message for five seconds and is not
+// waiting on its queue at that moment, which is where an idle program's thread is just after a
+// show request woke it: a window the user left alone that long must still be read.
+class EditingIdleWindows : public Editing {};
+
+TEST_F(EditingIdleWindows, AddAndUpdateReadWindowsLeftIdleForMoreThanFiveSeconds) {
+  struct Case {
+    const char* title;
+    const char* state;
+    RECT normal;
+  };
+  const Case cases[] = {{"Idle normal", "normal", Rect(40, 60, 300, 200)},
+                        {"Idle maximised", "max", Rect(360, 90, 320, 210)},
+                        {"Idle minimised", "min", Rect(80, 330, 340, 220)},
+                        {"Idle maximised then minimised", "max", Rect(420, 360, 310, 230)}};
+  std::vector<fixture::Process> programs(std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    ASSERT_TRUE(programs[i].Start(L"idle" + std::to_wstring(i) + L".exe",
+                                  {{cases[i].state, cases[i].normal, cases[i].title}}));
+  }
+  HWND minimisedLast = programs[3].Window(cases[3].title);
+  ShowWindow(minimisedLast, SW_MINIMIZE);
+  ASSERT_TRUE(
+      fixture::WaitUntil([&] { return fixture::Synchronise(minimisedLast) && IsIconic(minimisedLast); }, 5000));
+  Build();
+  std::vector<std::string> expected;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const RECT& r = cases[i].normal;
+    expected.push_back(ComposeEntry("[idle" + std::to_string(i) + ".exe]  " + cases[i].title,
+                                    Geometry{r.left, r.top, r.right - r.left, r.bottom - r.top}));
+  }
+
+  constexpr DWORD kLongerThanTheHungMarkMs = 6000;
+  Sleep(kLongerThanTheHungMarkMs);
+  SelectAll(IDC_FULL_LIST);
+  AddSelected(dialog());
+  EXPECT_EQ(Items(IDC_RESTORE_LIST), expected) << "Add";
+
+  for (int n = 1; n <= ListCount(dialog(), IDC_RESTORE_LIST); ++n) {
+    const ParsedEntry entry = ParseEntry(ListGetText(dialog(), IDC_RESTORE_LIST, n));
+    ListSetText(dialog(), IDC_RESTORE_LIST, n, entry.label + "  100x100 @ 1,1");
+  }
+  Sleep(kLongerThanTheHungMarkMs);
+  SelectAll(IDC_RESTORE_LIST);
+  UpdateSelected(dialog());
+  EXPECT_EQ(Items(IDC_RESTORE_LIST), expected) << "Update";
+}

@@ -3,8 +3,10 @@
 #include <shellapi.h>
 
 #include <string>
+#include <vector>
 
 #include "dialogs/controls_win.h"
+#include "dialogs/dialog_win.h"
 #include "dialogs/lists_win.h"
 #include "dialogs/menus_win.h"
 #include "dialogs/message_box_win.h"
@@ -18,6 +20,7 @@
 #include "ui/texts_win.h"
 #include "win32/holders_win.h"
 #include "win32/system_error_win.h"
+#include "win32/wide_win.h"
 
 namespace {
 
@@ -38,9 +41,21 @@ void CheckLanguage() {
 template <typename Operation>
 void RunWithButtonDisabled(HWND dialog, unsigned button, Operation operation) {
   ControlEnable(dialog, button, false);
-  operation(dialog);
+  operation();
   Sleep(kButtonPauseMs);
   ControlEnable(dialog, button, true);
+}
+
+// Add and Update show the picked minimised and maximised windows normal for a moment, and a
+// maximise activates its window: the dialog the user clicked in stays in front. A window they could
+// not read keeps its entry as it was, and the user hears which.
+void AfterReading(HWND dialog, const std::vector<std::string>& unread) {
+  DialogToFront(dialog);
+  if (unread.empty()) return;
+  std::string labels;
+  // Labels are in the system code page; the box's texts are UTF-8.
+  for (const std::string& label : unread) labels += "\r\n" + Utf8FromAnsi(label);
+  MessageBoxShow(Text("READ_ERR_DLG_LBL") + labels, Text("READ_ERR_DLG_TITLE"), MB_OK | MB_ICONWARNING, dialog);
 }
 
 void EnableBySelection(HWND dialog, unsigned list, unsigned button) {
@@ -101,15 +116,17 @@ void ConfiguratorSwitchLanguage(HWND dialog, bool french) {
 int32_t ConfiguratorOnCommand(HWND dialog, unsigned id) {
   switch (id) {
     case IDC_LANG_IMAGE: MenuShowAtCursor(dialog, g_languageMenu.get(), TPM_RIGHTBUTTON); break;
-    case IDC_SCAN: RunWithButtonDisabled(dialog, IDC_SCAN, Scan); break;
+    case IDC_SCAN: RunWithButtonDisabled(dialog, IDC_SCAN, [&] { Scan(dialog); }); break;
     case IDC_FULL_LIST: EnableBySelection(dialog, IDC_FULL_LIST, IDC_ADD); break;
-    case IDC_ADD: AddSelected(dialog); break;
+    case IDC_ADD: AfterReading(dialog, AddSelected(dialog)); break;
     case IDC_RESTORE_LIST:
       EnableBySelection(dialog, IDC_RESTORE_LIST, IDC_UPDATE);
       EnableBySelection(dialog, IDC_RESTORE_LIST, IDC_REMOVE);
       break;
     case IDC_REMOVE: RemoveSelected(dialog); break;
-    case IDC_UPDATE: RunWithButtonDisabled(dialog, IDC_UPDATE, UpdateSelected); break;
+    case IDC_UPDATE:
+      RunWithButtonDisabled(dialog, IDC_UPDATE, [&] { AfterReading(dialog, UpdateSelected(dialog)); });
+      break;
     case IDC_SAVE: Save(dialog); break;
     case CMD_ABOUT: ShellExecuteA(nullptr, "open", kAboutAddress, nullptr, nullptr, SW_SHOWNORMAL); break;
     default: break;

@@ -1,6 +1,7 @@
 #include "ui/configurator/editing_win.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/controls_win.h"
@@ -40,12 +41,17 @@ int EntryLabelled(HWND dialog, const std::string& label) {
 
 }  // namespace
 
-void AddSelected(HWND dialog) {
-  const ListRedrawPaused paused(dialog, IDC_RESTORE_LIST);
-  bool refused = false;
+std::vector<std::string> AddSelected(HWND dialog) {
+  std::vector<std::pair<std::string, uintptr_t>> picked;
   for (const int n : ListSelectedItems(dialog, IDC_FULL_LIST)) {
-    const uintptr_t window = ListGetData(dialog, IDC_FULL_LIST, n);
-    const std::string label = ListGetText(dialog, IDC_FULL_LIST, n);
+    picked.emplace_back(ListGetText(dialog, IDC_FULL_LIST, n), ListGetData(dialog, IDC_FULL_LIST, n));
+  }
+  const std::vector<std::string> entries = EntriesForItems(picked);
+  const ListRedrawPaused paused(dialog, IDC_RESTORE_LIST);
+  std::vector<std::string> unread;
+  bool refused = false;
+  for (size_t i = 0; i < picked.size(); ++i) {
+    const std::string& label = picked[i].first;
     const int existing = EntryLabelled(dialog, label);
     // The load reads no more entries than this: a list saved longer would come back cut.
     if (existing == 0 && ListCount(dialog, IDC_RESTORE_LIST) >= kMaxRestoreEntries) {
@@ -53,35 +59,51 @@ void AddSelected(HWND dialog) {
       continue;
     }
     // No entry is ever written from a window that is gone: a new Scan lists it again.
-    const std::string entry = EntryForItem(label, window);
-    if (entry.empty()) continue;
+    if (entries[i].empty()) {
+      unread.push_back(label);
+      continue;
+    }
     int place = existing;
     if (existing > 0) {
-      ListSetText(dialog, IDC_RESTORE_LIST, existing, entry);
+      ListSetText(dialog, IDC_RESTORE_LIST, existing, entries[i]);
     } else {
-      place = ListAdd(dialog, IDC_RESTORE_LIST, entry);
+      place = ListAdd(dialog, IDC_RESTORE_LIST, entries[i]);
     }
-    if (place > 0) ListSetData(dialog, IDC_RESTORE_LIST, place, window);
+    if (place > 0) ListSetData(dialog, IDC_RESTORE_LIST, place, picked[i].second);
   }
   if (refused) BeepsFalling();
   IndicatorsShow(dialog, ListChange::Edited);
+  return unread;
 }
 
-void UpdateSelected(HWND dialog) {
+std::vector<std::string> UpdateSelected(HWND dialog) {
   // The whole list is matched as a click matches it, so each entry is read from the window the
   // click would place for it, never from one another entry takes.
   const std::vector<std::string> entries = RestoreListEntries(dialog);
   const std::vector<uintptr_t> windows = MatchWindows(ParseEntries(entries));
-  const ListRedrawPaused paused(dialog, IDC_RESTORE_LIST);
+  std::vector<int> found;
+  std::vector<std::pair<std::string, uintptr_t>> toRead;
+  // An entry whose program shows no window stays as it is, as a click leaves it.
   for (const int p : ListSelectedItems(dialog, IDC_RESTORE_LIST)) {
     const size_t at = static_cast<size_t>(p - 1);
-    const std::string entry = RecaptureEntry(entries[at], windows[at]);
-    if (entry.empty()) continue;
-    ListSetText(dialog, IDC_RESTORE_LIST, p, entry);
-    ListSetData(dialog, IDC_RESTORE_LIST, p, windows[at]);
-    ListSelect(dialog, IDC_RESTORE_LIST, p);
+    if (windows[at] == 0) continue;
+    found.push_back(p);
+    toRead.emplace_back(entries[at], windows[at]);
+  }
+  const std::vector<std::string> read = RecaptureEntries(toRead);
+  const ListRedrawPaused paused(dialog, IDC_RESTORE_LIST);
+  std::vector<std::string> unread;
+  for (size_t i = 0; i < found.size(); ++i) {
+    if (read[i].empty()) {
+      unread.push_back(ParseEntry(toRead[i].first).label);
+      continue;
+    }
+    ListSetText(dialog, IDC_RESTORE_LIST, found[i], read[i]);
+    ListSetData(dialog, IDC_RESTORE_LIST, found[i], toRead[i].second);
+    ListSelect(dialog, IDC_RESTORE_LIST, found[i]);
   }
   IndicatorsShow(dialog, ListChange::Edited);
+  return unread;
 }
 
 void RemoveSelected(HWND dialog) {
