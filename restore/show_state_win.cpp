@@ -1,5 +1,7 @@
 #include "restore/show_state_win.h"
 
+#include <algorithm>
+
 #include "restore/window_win.h"
 #include "win32/monitor_win.h"
 
@@ -9,7 +11,8 @@ namespace {
 constexpr DWORD kStatePollMs = 5;
 // A window manager's answers to one request reach the window closer together than this on a quiet
 // machine (openbox: 20 to 30 ms apart); a request made after this stretch of quiet comes after the
-// last of them.
+// last of them. Beside busy processes the answers come as late as the window first showed the state
+// (up to a second at load 10 on two cores), so the stretch grows by that time (SteadyStretch).
 constexpr DWORD kSteadyMs = 50;
 
 // What the user sees of a window: its state and its rectangle.
@@ -68,8 +71,23 @@ enum class Step { ToNormal, ToState, Done };
 struct Progress {
   Step step = Step::Done;
   Look last{};
-  DWORD since = 0;  // since when the window has shown `last`
+  DWORD since = 0;       // since when the window has shown `last`
+  DWORD asked = 0;       // when the step's request was sent
+  DWORD firstShown = 0;  // when the window first showed the step's state; 0 while it has not
 };
+
+DWORD SteadyStretch(const Progress& progress) { return kSteadyMs + (progress.firstShown - progress.asked); }
+
+void StepTo(Progress* progress, Step step) {
+  progress->step = step;
+  progress->asked = GetTickCount();
+  progress->firstShown = 0;
+}
+
+DWORD TimeLeft(DWORD limit, DWORD start) {
+  const DWORD spent = GetTickCount() - start;
+  return spent >= limit ? 0 : limit - spent;
+}
 
 void AskNormal(StateWalk* walk) {
   if (walk->place) {
@@ -92,7 +110,15 @@ bool ShowsNormal(const StateWalk& walk) {
   return walk.place ? now == *walk.place : !SizedAsItsMonitor(walk.window);
 }
 
-void Begin(StateWalk* walk, Progress* progress) {
+void Begin(StateWalk* walk, Progress* progress, bool answers) {
+  if (!answers) {
+    // Hung: a reading asks it nothing; the pass queues its requests, carried out when it wakes.
+    if (walk->place) {
+      PlaceNormal(walk->window, *walk->place, walk->state);
+      RequestState(walk->window, walk->state);
+    }
+    return;
+  }
   if (walk->state == Shown::Normal) {
     Geometry now;
     if (walk->place) {
@@ -103,20 +129,18 @@ void Begin(StateWalk* walk, Progress* progress) {
     return;
   }
   AskNormal(walk);
-  progress->step = Step::ToNormal;
+  StepTo(progress, Step::ToNormal);
   progress->last = LookAt(walk->window);
   progress->since = GetTickCount();
 }
 
-// One look at a window on its way, once its thread has carried out what was asked of it before.
-void Advance(StateWalk* walk, Progress* progress) {
+// One look at a window on its way, once its thread has carried out what was asked of it before. The
+// thread answered before it was asked anything: one that takes long now is at work on the requests,
+// on a busy machine, and is waited for within what is left of the limit.
+void Advance(StateWalk* walk, Progress* progress, DWORD timeLeft) {
   const HWND window = walk->window;
-  if (!WindowThreadCaughtUp(window)) {
-    // Whatever its pending show-normal brings, the state asked now comes after it.
-    if (progress->step == Step::ToNormal) RequestState(window, walk->state);
-    progress->step = Step::Done;
-    return;
-  }
+  // At work on the requests, or hung since it answered: the other windows are looked at meanwhile.
+  if (!WindowThreadCaughtUp(window, std::min<DWORD>(timeLeft, kOtherProgramWaitMs))) return;
   const Look now = LookAt(window);
   if (!SameLook(now, progress->last)) {
     progress->last = now;
@@ -124,12 +148,13 @@ void Advance(StateWalk* walk, Progress* progress) {
   }
   const bool toNormal = progress->step == Step::ToNormal;
   const bool shows = toNormal ? ShowsNormal(*walk) : ShowsState(window, walk->state);
-  if (shows && GetTickCount() - progress->since >= kSteadyMs) {
+  if (shows && progress->firstShown == 0) progress->firstShown = GetTickCount();
+  if (shows && GetTickCount() - progress->since >= SteadyStretch(*progress)) {
     if (toNormal) {
       if (!walk->place) walk->normal = Geometry{now.rect.left, now.rect.top, now.rect.right - now.rect.left,
                                                 now.rect.bottom - now.rect.top};
       RequestState(window, walk->state);
-      progress->step = Step::ToState;
+      StepTo(progress, Step::ToState);
     } else {
       progress->step = Step::Done;
     }
@@ -170,15 +195,20 @@ Shown ShownState(HWND window) {
 void WalkWindows(std::vector<StateWalk>* walks) {
   const DWORD start = GetTickCount();
   std::vector<Progress> progress(walks->size());
-  for (size_t i = 0; i < walks->size(); ++i) Begin(&(*walks)[i], &progress[i]);
+  // Every window is asked whether it answers before any is sent a request: a window whose thread
+  // holds another one too would otherwise answer only once it carried out the other's requests.
+  std::vector<bool> answers;
+  for (const StateWalk& walk : *walks) answers.push_back(walk.state == Shown::Normal || WindowAnswers(walk.window));
+  for (size_t i = 0; i < walks->size(); ++i) Begin(&(*walks)[i], &progress[i], answers[i]);
   const auto onTheirWay = [&] {
     for (const Progress& p : progress)
       if (p.step != Step::Done) return true;
     return false;
   };
-  while (onTheirWay() && GetTickCount() - start < kDesktopAnswersLimitMs) {
-    for (size_t i = 0; i < walks->size(); ++i) {
-      if (progress[i].step != Step::Done) Advance(&(*walks)[i], &progress[i]);
+  const auto timeLeft = [&] { return TimeLeft(kDesktopAnswersLimitMs, start); };
+  while (onTheirWay() && timeLeft() > 0) {
+    for (size_t i = 0; i < walks->size() && timeLeft() > 0; ++i) {
+      if (progress[i].step != Step::Done) Advance(&(*walks)[i], &progress[i], timeLeft());
     }
     Sleep(kStatePollMs);
   }

@@ -12,7 +12,9 @@ void WindowSetRectangle(HWND window, const Geometry& geometry) {
                SWP_NOZORDER | SWP_ASYNCWINDOWPOS);
 }
 
-bool WindowThreadCaughtUp(HWND window) {
+bool WindowThreadCaughtUp(HWND window, DWORD limitMs) {
   DWORD_PTR ignored = 0;
-  return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, kOtherProgramWaitMs, &ignored) != 0;
+  return limitMs > 0 && SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, limitMs, &ignored) != 0;
 }
+
+bool WindowAnswers(HWND window) { return WindowThreadCaughtUp(window, kOtherProgramWaitMs); }

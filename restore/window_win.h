@@ -16,7 +16,7 @@ constexpr UINT kOtherProgramWaitMs = 250;
 // over a quarter of a second apart beside busy processes (load 7 to 10 on two cores); the windows
 // are waited for together, so this bounds a click whatever the number of windows. It is only
 // reached by a window that never shows its state (a program that refuses to be maximised).
-constexpr DWORD kDesktopAnswersLimitMs = 3000;
+constexpr DWORD kDesktopAnswersLimitMs = 5000;
 
 // The outer rectangle in screen coordinates; false (and nothing read) for a window that is gone.
 bool WindowGetGeometry(HWND window, Geometry* geometry);
@@ -28,7 +28,10 @@ void WindowSetRectangle(HWND window, const Geometry& geometry);
 
 // Requests queued to one thread are carried out in the order they came: true once the window's
 // thread has carried out everything queued to it before this call, false when it has not answered
-// within kOtherProgramWaitMs. Whether it answers is what decides, not the system's "hung" mark:
-// Wine marks a thread that has fetched no message for five seconds and is not waiting on its queue,
-// which is where an idle program's thread is just after a show request woke it.
-bool WindowThreadCaughtUp(HWND window);
+// within the limit. Whether it answers is what decides, not the system's "hung" mark: Wine marks a
+// thread that has fetched no message for five seconds and is not waiting on its queue, which is
+// where an idle program's thread is just after a show request woke it.
+bool WindowThreadCaughtUp(HWND window, DWORD limitMs);
+// Whether the window's thread answers within kOtherProgramWaitMs; asked before the window is sent
+// anything, so the answer's time is the thread's own, not the work of the requests.
+bool WindowAnswers(HWND window);
