@@ -218,7 +218,6 @@ struct Counts {
   // How often the cases that broke the program before came up.
   int maximisedElsewhere = 0;  // a maximised window's entry gives another rectangle
   int paletteBeside = 0;       // the last round chose among a program's main and secondary windows
-  int slowCaptures = 0;        // captures the program gave up on a window that answered late
 };
 
 class Desktop {
@@ -267,17 +266,20 @@ class Desktop {
   bool ChangeDesktop(bool forUpdate);
   bool Click();
 
-  // The program reads a minimised or maximised window's normal rectangle by showing it normal, and
-  // gives up on a window that does not answer within its title limit (a quarter second): no entry
-  // is then written, by rule. On a loaded machine an idle window can take that long. Such a skip is
-  // counted apart, never as a mismatch; a normal window's entry is never skipped.
-  bool SlowCaptureSkipped(const Win& w, const std::string& entry, const std::vector<std::string>& now) {
-    if (w.state == State::Normal || (w.kind != Kind::Main && w.kind != Kind::Palette)) return false;
-    for (const std::string& e : now)
-      if (e == entry) return false;
-    ++counts_.slowCaptures;
-    log_ += "     (" + Describe(w) + " answered too late for the capture)\n";
-    return true;
+  // Add and Update name the windows they could not read in a message, which the runner answers as a
+  // user does; every window of the desktop answers while the configurator is used, so Add names
+  // none, and Update only the entries that get no window.
+  std::wstring ReadingCommand(int command, const std::vector<std::string>& unread) {
+    std::wstring expected;
+    if (!unread.empty()) {
+      expected = L"These windows did not answer or have closed; their entries were not changed:";
+      for (const std::string& label : unread) expected += L"\r\n" + fixture::WidenAnsi(label);
+    }
+    const std::wstring named = zembrit_->CommandAnsweringBox(command, "zembrit: windows not read");
+    Expect(named == expected, "the message of the windows not read: expected " +
+                                  Quoted(zdriver::NarrowAnsi(expected)) + ", found " +
+                                  Quoted(zdriver::NarrowAnsi(named)));
+    return named;
   }
 
   // ---- the oracle's view and reports
@@ -474,18 +476,18 @@ bool Desktop::ConfiguratorSteps(bool first) {
       const std::vector<int> taken = rules::WindowsTaken(shown, seen);
       std::vector<std::string> expected = shown;
       std::string what = "Update of";
+      std::vector<std::string> unread;
       for (int i : chosen) {
         what += " " + Quoted(shown[i]);
-        if (taken[i] == rules::kNone) continue;
+        if (taken[i] == rules::kNone) {
+          unread.push_back(rules::ParseEntryText(shown[i]).label);
+          continue;
+        }
         expected[i] = rules::EntryText(rules::ParseEntryText(shown[i]).label, whose[taken[i]]->normal);
       }
       if (Expect(z.Enabled(IDC_UPDATE), "Update is enabled with entries selected")) {
-        z.Command(IDC_UPDATE);
+        ReadingCommand(IDC_UPDATE, unread);
         const std::vector<std::string> now = z.ListTexts(IDC_RESTORE_LIST);
-        for (int i : chosen)
-          if (taken[i] != rules::kNone && i < static_cast<int>(now.size()) && now[i] == shown[i] &&
-              SlowCaptureSkipped(*whose[taken[i]], expected[i], now))
-            expected[i] = shown[i];
         for (size_t i = 0; i < expected.size() && i < now.size(); ++i)
           Expect(now[i] == expected[i], "entry " + std::to_string(i + 1) + ": expected " + Quoted(expected[i]) +
                                             ", found " + Quoted(now[i]));
@@ -537,14 +539,13 @@ bool Desktop::ConfiguratorSteps(bool first) {
       std::string what = "Add of";
       for (int i : chosen) what += " " + Quoted(items[i]);
       if (Expect(z.Enabled(IDC_ADD), "Add is enabled with items selected")) {
-        z.Command(IDC_ADD);
+        ReadingCommand(IDC_ADD, {});
         const std::vector<std::string> now = z.ListTexts(IDC_RESTORE_LIST);
         for (int i : chosen) {
           const HWND h = reinterpret_cast<HWND>(
               static_cast<uintptr_t>(SendMessageW(z.Control(IDC_FULL_LIST), LB_GETITEMDATA, i, 0)));
           Win* w = WinOf(h);
           if (!Expect(w != nullptr, "item " + Quoted(items[i]) + " names a window of the desktop")) continue;
-          if (SlowCaptureSkipped(*w, rules::EntryText(items[i], w->normal), now)) continue;
           rules::AddTo(after, items[i], w->normal);
           added.push_back(h);
         }
@@ -878,10 +879,9 @@ int main(int argc, char** argv) {
     ++counts.desktops;
     const double seconds = (GetTickCount() - start) / 1000.0;
     std::printf("desktops %d/%d, clicks checked %d, steps checked %d, mismatches %d, %.1f s per desktop"
-                " (maximised windows sent elsewhere %d, programs' last rounds beside a palette %d,"
-                " captures given up on a late window %d)\n",
+                " (maximised windows sent elsewhere %d, programs' last rounds beside a palette %d)\n",
                 counts.desktops, count, counts.clicks, counts.steps, counts.mismatches, seconds / counts.desktops,
-                counts.maximisedElsewhere, counts.paletteBeside, counts.slowCaptures);
+                counts.maximisedElsewhere, counts.paletteBeside);
     std::fflush(stdout);
   }
   testfiles::RemoveTree(testfiles::StorageFolder());

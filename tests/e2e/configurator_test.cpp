@@ -239,6 +239,72 @@ TEST_F(Configurator, ScanAddUpdateRemoveSaveThenTheAgentExits) {
       << "the exit leaves the saved list as it was";
 }
 
+// Whether window a lies above window b on the desktop.
+bool Above(HWND a, HWND b) {
+  for (HWND w = GetTopWindow(nullptr); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
+    if (w == a) return true;
+    if (w == b) return false;
+  }
+  return false;
+}
+
+// Add and Update show a maximised window normal to read it and maximise it again, which activates
+// it: the dialog the user clicked in stays in front. A window they cannot read (hung, or gone)
+// keeps its entry as it was, and a message names it.
+TEST_F(Configurator, AddAndUpdateKeepTheDialogInFrontAndNameTheWindowsTheyCouldNotRead) {
+  fixture::Process wide, frozen;
+  ASSERT_TRUE(wide.Start(L"wide.exe", {{"max", Rect(60, 70, 330, 230), "Wide"}}));
+  ASSERT_TRUE(frozen.Start(L"frozen.exe", {{"max", Rect(400, 300, 300, 200), "Frozen"}}));
+  const HWND dialog = zembrit_.Dialog();
+  ASSERT_TRUE(zembrit_.Command(IDC_SCAN));
+  const std::string wideEntry = "[wide.exe]  Wide  330x230 @ 60,70";
+  const std::string frozenEntry = "[frozen.exe]  Frozen  300x200 @ 400,300";
+  const auto selectBoth = [&](int list, const std::string& a, const std::string& b) {
+    ASSERT_TRUE(zembrit_.Select(list, 0, false));
+    ASSERT_TRUE(zembrit_.Select(list, zembrit_.FindItem(list, a)));
+    ASSERT_TRUE(zembrit_.Select(list, zembrit_.FindItem(list, b)));
+  };
+  const auto inFront = [&] {
+    fixture::AfterTheServersAnswers(wide.Window("Wide"));
+    return Above(dialog, wide.Window("Wide")) && Above(dialog, frozen.Window("Frozen"));
+  };
+  SetForegroundWindow(dialog);
+  ASSERT_TRUE(fixture::WaitUntil([&] { return GetForegroundWindow() == dialog; }, 5000));
+
+  selectBoth(IDC_FULL_LIST, "[wide.exe]  Wide", "[frozen.exe]  Frozen");
+  ASSERT_TRUE(zembrit_.Command(IDC_ADD));
+  EXPECT_EQ(zembrit_.ListTexts(IDC_RESTORE_LIST), (std::vector<std::string>{frozenEntry, wideEntry}));
+  EXPECT_TRUE(inFront()) << "after Add";
+
+  const struct {
+    const char* name;
+    int list;
+    int command;
+  } operations[] = {{"Add", IDC_FULL_LIST, IDC_ADD}, {"Update", IDC_RESTORE_LIST, IDC_UPDATE}};
+  for (const auto& operation : operations) {
+    SCOPED_TRACE(operation.name);
+    SetWindowPos(wide.Window("Wide"), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (operation.list == IDC_FULL_LIST) {
+      selectBoth(IDC_FULL_LIST, "[wide.exe]  Wide", "[frozen.exe]  Frozen");
+    } else {
+      selectBoth(IDC_RESTORE_LIST, frozenEntry, wideEntry);
+    }
+    ASSERT_TRUE(frozen.HangAndWait(frozen.Window("Frozen"), 6000));
+    zembrit_.PostCommand(operation.command);
+    const HWND box = zembrit_.MessageBoxTitled("zembrit: windows not read");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(zdriver::TextOf(GetDlgItem(box, zdriver::kMessageBoxText)),
+              L"These windows did not answer or have closed; their entries were not changed:\r\n"
+              L"[frozen.exe]  Frozen");
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(fixture::WaitUntil([&] { return !IsWindow(box); }, 5000));
+    EXPECT_EQ(zembrit_.ListTexts(IDC_RESTORE_LIST), (std::vector<std::string>{frozenEntry, wideEntry}))
+        << "the window's normal rectangle did not change; the hung one's entry stays";
+    EXPECT_TRUE(inFront());
+    ASSERT_TRUE(fixture::Synchronise(frozen.Window("Frozen"), 10000));
+  }
+}
+
 // Space on a button that its own action disables: the focus goes on to the next control, and Tab
 // still moves it from there.
 TEST_F(Configurator, TheKeyboardKeepsItsPlaceWhenAnActionDisablesItsButton) {

@@ -390,7 +390,13 @@ TEST_F(RestoreClick, UpdateReadsEachEntryFromTheWindowAClickWouldPlace) {
       ASSERT_TRUE(SetWindowTextA(window, rename.second.c_str()));
     }
     for (const int n : c.selected) ASSERT_TRUE(zembrit.Select(IDC_RESTORE_LIST, n));
-    ASSERT_TRUE(zembrit.Command(IDC_UPDATE));
+    // A selected entry left as it was is named, so that the user knows Update did not take it.
+    std::wstring unread;
+    for (const int n : c.selected) {
+      if (c.readFrom.count(c.titles[n - 1]) == 0) unread += L"\r\n" + fixture::WidenAnsi(Label(c.titles[n - 1]));
+    }
+    if (!unread.empty()) unread = L"These windows did not answer or have closed; their entries were not changed:" + unread;
+    EXPECT_EQ(zembrit.CommandAnsweringBox(IDC_UPDATE, "zembrit: windows not read"), unread);
 
     const std::vector<std::string> texts = zembrit.ListTexts(IDC_RESTORE_LIST);
     ASSERT_EQ(texts.size(), c.titles.size());

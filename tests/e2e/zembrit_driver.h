@@ -21,6 +21,8 @@ namespace zdriver {
 
 constexpr DWORD kFindTimeoutMs = 15000;
 constexpr UINT kSendTimeoutMs = 20000;
+// The text of a message box is its static control of ID -1.
+constexpr int kMessageBoxText = 0xFFFF;
 // The product name, then seven blanks, then the notice.
 constexpr char kCaptionStart[] = "zembrit       ";
 
@@ -315,6 +317,22 @@ class Zembrit {
           return IsWindowVisible(w) && ClassOf(w) == "#32770" && fixture::WindowTitle(w) == caption;
         },
         timeoutMs);
+  }
+
+  // A command sent as a click sends it, returning once it is done; a message box it opened with this
+  // caption is answered OK, and its text is returned (empty when none came).
+  std::wstring CommandAnsweringBox(int id, const std::string& caption) {
+    // Sent messages are handled in the order sent, and within the box's own loop while it is open:
+    // the second returns once the command is done or waits on its box, which disables the dialog.
+    SendNotifyMessageW(Dialog(), WM_COMMAND, MAKEWPARAM(id, 0), 0);
+    if (!Send(WM_NULL, 0, 0) || IsWindowEnabled(Dialog())) return std::wstring();
+    const HWND box = MessageBoxTitled(caption);
+    if (!box) return std::wstring();
+    const std::wstring text = TextOf(GetDlgItem(box, kMessageBoxText));
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    fixture::WaitUntil([&] { return !IsWindow(box); }, kFindTimeoutMs);
+    Send(WM_NULL, 0, 0);
+    return text;
   }
 
   // Exit from the tray menu, confirmed with Yes. Returns the exit code (STILL_ACTIVE if it did not end).

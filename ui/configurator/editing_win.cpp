@@ -81,26 +81,25 @@ std::vector<std::string> UpdateSelected(HWND dialog) {
   // click would place for it, never from one another entry takes.
   const std::vector<std::string> entries = RestoreListEntries(dialog);
   const std::vector<uintptr_t> windows = MatchWindows(ParseEntries(entries));
-  std::vector<int> found;
+  const std::vector<int> selected = ListSelectedItems(dialog, IDC_RESTORE_LIST);
   std::vector<std::pair<std::string, uintptr_t>> toRead;
-  // An entry whose program shows no window stays as it is, as a click leaves it.
-  for (const int p : ListSelectedItems(dialog, IDC_RESTORE_LIST)) {
+  for (const int p : selected) {
     const size_t at = static_cast<size_t>(p - 1);
-    if (windows[at] == 0) continue;
-    found.push_back(p);
     toRead.emplace_back(entries[at], windows[at]);
   }
   const std::vector<std::string> read = RecaptureEntries(toRead);
   const ListRedrawPaused paused(dialog, IDC_RESTORE_LIST);
+  // An entry that got no window (its program shows none, or its window did not answer the title
+  // request) or whose window could not be read stays as it is.
   std::vector<std::string> unread;
-  for (size_t i = 0; i < found.size(); ++i) {
+  for (size_t i = 0; i < selected.size(); ++i) {
     if (read[i].empty()) {
       unread.push_back(ParseEntry(toRead[i].first).label);
       continue;
     }
-    ListSetText(dialog, IDC_RESTORE_LIST, found[i], read[i]);
-    ListSetData(dialog, IDC_RESTORE_LIST, found[i], toRead[i].second);
-    ListSelect(dialog, IDC_RESTORE_LIST, found[i]);
+    ListSetText(dialog, IDC_RESTORE_LIST, selected[i], read[i]);
+    ListSetData(dialog, IDC_RESTORE_LIST, selected[i], toRead[i].second);
+    ListSelect(dialog, IDC_RESTORE_LIST, selected[i]);
   }
   IndicatorsShow(dialog, ListChange::Edited);
   return unread;
