@@ -4,6 +4,8 @@
 // BuildInventory() and RestorePass() in-process against fixture windows, against floors that make
 // the same Win32 calls without the program's logic.
 void EngineBench();
+// A pass over ten maximised windows against one, and the same minimised from maximised.
+void StatesBench();
 // The real zembrit.exe started as the agent, against minimal_tray.exe.
 void AgentBench();
 // Matching entries through the inventory index against the plain search of the whole inventory

@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
   const std::string only = argc > 1 ? argv[1] : "";
   if (only.empty() || only == "agent") AgentBench();
   if (only.empty() || only == "engine") EngineBench();
+  if (only.empty() || only == "engine" || only == "states") StatesBench();
   if (only.empty() || only == "match") MatchBench();
   if (only.empty() || only == "edit") EditBench();
   return 0;

@@ -395,7 +395,9 @@ TEST_F(RestoreClick, UpdateReadsEachEntryFromTheWindowAClickWouldPlace) {
     for (const int n : c.selected) {
       if (c.readFrom.count(c.titles[n - 1]) == 0) unread += L"\r\n" + fixture::WidenAnsi(Label(c.titles[n - 1]));
     }
-    if (!unread.empty()) unread = L"These windows did not answer or have closed; their entries were not changed:" + unread;
+    if (!unread.empty()) {
+      unread = L"These windows did not answer or have closed; their entries were not changed:" + unread;
+    }
     EXPECT_EQ(zembrit.CommandAnsweringBox(IDC_UPDATE, "zembrit: windows not read"), unread);
 
     const std::vector<std::string> texts = zembrit.ListTexts(IDC_RESTORE_LIST);
