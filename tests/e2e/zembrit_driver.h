@@ -6,8 +6,10 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <atomic>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "fixture_support.h"
@@ -322,16 +324,21 @@ class Zembrit {
   // A command sent as a click sends it, returning once it is done; a message box it opened with this
   // caption is answered OK, and its text is returned (empty when none came).
   std::wstring CommandAnsweringBox(int id, const std::string& caption) {
-    // Sent messages are handled in the order sent, and within the box's own loop while it is open:
-    // the second returns once the command is done or waits on its box, which disables the dialog.
-    SendNotifyMessageW(Dialog(), WM_COMMAND, MAKEWPARAM(id, 0), 0);
-    if (!Send(WM_NULL, 0, 0) || IsWindowEnabled(Dialog())) return std::wstring();
-    const HWND box = MessageBoxTitled(caption);
-    if (!box) return std::wstring();
-    const std::wstring text = TextOf(GetDlgItem(box, kMessageBoxText));
-    PostMessageW(box, WM_COMMAND, IDOK, 0);
-    fixture::WaitUntil([&] { return !IsWindow(box); }, kFindTimeoutMs);
-    Send(WM_NULL, 0, 0);
+    // The command is sent from a thread of its own, which returns once the command is done: the
+    // program handles other sent messages while it waits on windows, so no later message can tell.
+    std::atomic<bool> done{false};
+    std::thread sender([&] {
+      Command(id);
+      done = true;
+    });
+    std::wstring text;
+    HWND box = nullptr;
+    fixture::WaitUntil([&] { return done || (box = MessageBoxTitled(caption, 0)) != nullptr; }, kSendTimeoutMs);
+    if (box) {
+      text = TextOf(GetDlgItem(box, kMessageBoxText));
+      PostMessageW(box, WM_COMMAND, IDOK, 0);
+    }
+    sender.join();
     return text;
   }
 
