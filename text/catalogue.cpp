@@ -17,6 +17,7 @@ constexpr PlainText kPlainTexts[] = {
      "Liste complète des programmes avec une fenêtre visible :"},
     {"IDC_LBL2", "Programs to restore :", "Progs à restaurer :"},
     {"IDC_LBL_CHG", "Changes not saved", "Non sauvé"},
+    {"MENU_RESTORE", "&Restore windows", "&Restaurer les fenêtres"},
     {"MENU_CONFIG", "&Configuration", "&Configuration"},
     {"MENU_EXIT", "&Exit zembrit", "&Quitter zembrit"},
     {"EXIT_DLG_LBL", "Are you sure you want to exit zembrit ?",

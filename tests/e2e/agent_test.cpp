@@ -358,6 +358,44 @@ TEST_F(Agent, TrayMenuOpensAtTheIconAndConfigurationComesBack) {
   ExpectCleanExit(z);
 }
 
+// The icon sets no version, so the shell tells it of a keyboard as of a right click: Enter or
+// Space on the icon selected with Windows key + B and the arrows, the menu key and Shift+F10 all
+// send WM_RBUTTONDOWN, then WM_RBUTTONUP. The menu opens, and its keys reach the restore a left
+// click makes and the dialog.
+TEST_F(Agent, KeyboardReachesTheRestoreAndTheDialogThroughTheIconsMenu) {
+  const Geometry saved{90, 70, 400, 280};
+  fixture::Process programs;
+  ASSERT_TRUE(programs.Start(Widen(kFixtureExe), {{"normal", fixture::Rect(500, 350, 300, 200), "Alpha"}}));
+  WriteList(ThisScreen(), {Entry("Alpha", saved)});
+  Zembrit z;
+  ASSERT_TRUE(z.StartSettled());
+  const HWND alpha = programs.Window("Alpha");
+
+  // The menu's items from the top, as the arrow keys walk them: Restore, Configuration, (a
+  // separator, passed over), Exit.
+  const auto pickWithKeys = [&](int downs) {
+    PostMessageW(z.Dialog(), kTrayMessage, z.Icon().id(), WM_RBUTTONDOWN);
+    PostMessageW(z.Dialog(), kTrayMessage, z.Icon().id(), WM_RBUTTONUP);
+    const HWND menu = z.WaitForMenu();
+    if (!menu) return false;
+    for (int i = 0; i < downs; ++i) PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
+    return fixture::WaitUntil([&] { return !IsWindowVisible(menu); }, kWaitMs);
+  };
+
+  ASSERT_TRUE(pickWithKeys(1));
+  EXPECT_TRUE(zdriver::WaitForBalloon(L"1 window restored")) << zdriver::ShownTexts(true);
+  ASSERT_TRUE(fixture::Synchronise(alpha));
+  EXPECT_EQ(fixture::WindowGeometry(alpha), saved);
+  EXPECT_TRUE(z.IconPresent());
+  EXPECT_FALSE(z.DialogVisible());
+
+  ASSERT_TRUE(pickWithKeys(2));
+  EXPECT_TRUE(fixture::WaitUntil([&] { return z.DialogVisible(); }, kWaitMs));
+  EXPECT_FALSE(z.IconPresent());
+  ExpectCleanExit(z);
+}
+
 // The shell announces itself anew after a restart; a resident agent must put its icon back, and
 // the configurator must not grow one.
 TEST_F(Agent, TaskbarCreatedPutsTheIconBackOnlyInAgentMode) {
