@@ -81,6 +81,16 @@ void ExpectCleanExit(Zembrit& z) {
   EXPECT_FALSE(z.IconPresent());
 }
 
+// Alpha's saved place, away from where its window opens.
+constexpr Geometry kAlphaSaved{90, 70, 400, 280};
+
+// The agent over one fixture window, Alpha, shown away from its saved place.
+void StartAgentWithAlphaAway(fixture::Process& programs, Zembrit& z) {
+  ASSERT_TRUE(programs.Start(Widen(kFixtureExe), {{"normal", fixture::Rect(500, 350, 300, 200), "Alpha"}}));
+  WriteList(ThisScreen(), {Entry("Alpha", kAlphaSaved)});
+  ASSERT_TRUE(z.StartSettled());
+}
+
 class Agent : public ::testing::Test {
  protected:
   void SetUp() override { RemoveTree(StorageFolder()); }
@@ -363,12 +373,9 @@ TEST_F(Agent, TrayMenuOpensAtTheIconAndConfigurationComesBack) {
 // send WM_RBUTTONDOWN, then WM_RBUTTONUP. The menu opens, and its keys reach the restore a left
 // click makes and the dialog.
 TEST_F(Agent, KeyboardReachesTheRestoreAndTheDialogThroughTheIconsMenu) {
-  const Geometry saved{90, 70, 400, 280};
   fixture::Process programs;
-  ASSERT_TRUE(programs.Start(Widen(kFixtureExe), {{"normal", fixture::Rect(500, 350, 300, 200), "Alpha"}}));
-  WriteList(ThisScreen(), {Entry("Alpha", saved)});
   Zembrit z;
-  ASSERT_TRUE(z.StartSettled());
+  ASSERT_NO_FATAL_FAILURE(StartAgentWithAlphaAway(programs, z));
   const HWND alpha = programs.Window("Alpha");
 
   // The menu's items from the top, as the arrow keys walk them: Restore, Configuration, (a
@@ -386,7 +393,7 @@ TEST_F(Agent, KeyboardReachesTheRestoreAndTheDialogThroughTheIconsMenu) {
   ASSERT_TRUE(pickWithKeys(1));
   EXPECT_TRUE(zdriver::WaitForBalloon(L"1 window restored")) << zdriver::ShownTexts(true);
   ASSERT_TRUE(fixture::Synchronise(alpha));
-  EXPECT_EQ(fixture::WindowGeometry(alpha), saved);
+  EXPECT_EQ(fixture::WindowGeometry(alpha), kAlphaSaved);
   EXPECT_TRUE(z.IconPresent());
   EXPECT_FALSE(z.DialogVisible());
 
@@ -500,12 +507,9 @@ TEST_F(Agent, FrenchThatCannotBeWrittenLeavesTheTextsEnglish) {
 TEST_F(Agent, DISABLED_RealClickOnTheIcon) {
   wchar_t request[MAX_PATH] = {};
   ASSERT_GT(GetEnvironmentVariableW(L"ZEMBRIT_CLICK_REQUEST", request, MAX_PATH), 0u);
-  const Geometry saved{90, 70, 400, 280};
   fixture::Process programs;
-  ASSERT_TRUE(programs.Start(Widen(kFixtureExe), {{"normal", fixture::Rect(500, 350, 300, 200), "Alpha"}}));
-  WriteList(ThisScreen(), {Entry("Alpha", saved)});
   Zembrit z;
-  ASSERT_TRUE(z.StartSettled());
+  ASSERT_NO_FATAL_FAILURE(StartAgentWithAlphaAway(programs, z));
 
   HWND icon = nullptr;
   ASSERT_TRUE(fixture::WaitUntil([&] { return (icon = zdriver::IconWindow()) != nullptr; }, kWaitMs));
@@ -516,7 +520,7 @@ TEST_F(Agent, DISABLED_RealClickOnTheIcon) {
 
   const HWND alpha = programs.Window("Alpha");
   EXPECT_TRUE(fixture::WaitUntil(
-      [&] { return fixture::Synchronise(alpha) && fixture::WindowGeometry(alpha) == saved; }, 20000))
+      [&] { return fixture::Synchronise(alpha) && fixture::WindowGeometry(alpha) == kAlphaSaved; }, 20000))
       << ::testing::PrintToString(fixture::WindowGeometry(alpha));
   ExpectCleanExit(z);
 }
