@@ -21,6 +21,7 @@ void OnLanguage(HWND dialog, bool french) {
 
 int32_t OnCommand(HWND dialog, unsigned id) {
   switch (id) {
+    case CMD_RESTORE: TrayRestoreFromMenu(dialog); return 0;
     case CMD_CONFIG: ConfiguratorOnReturn(dialog); return TrayShowConfigurator(dialog);
     case CMD_EXIT: TrayExitConfirmation(dialog); return 0;
     case CMD_ENGLISH: OnLanguage(dialog, false); return 0;

@@ -17,6 +17,7 @@ constexpr PlainText kPlainTexts[] = {
      "Liste complète des programmes avec une fenêtre visible :"},
     {"IDC_LBL2", "Programs to restore :", "Progs à restaurer :"},
     {"IDC_LBL_CHG", "Changes not saved", "Non sauvé"},
+    {"MENU_RESTORE", "&Restore windows", "&Restaurer les fenêtres"},
     {"MENU_CONFIG", "&Configuration", "&Configuration"},
     {"MENU_EXIT", "&Exit zembrit", "&Quitter zembrit"},
     {"EXIT_DLG_LBL", "Are you sure you want to exit zembrit ?",
@@ -54,6 +55,11 @@ constexpr PlainText kPlainTexts[] = {
      "Cliquez sur cette notification pour forcer la restauration des fenêtres."},
 };
 
+constexpr char kGreenLight[] = "GREEN_LIGHT";
+constexpr char kBalloonNormal[] = "BALOON_NORMAL";
+constexpr char kSaveButton[] = "IDC_BTN_SAVE";
+constexpr const char* kComposedKeys[] = {kGreenLight, kBalloonNormal, kSaveButton};
+
 std::string UpperAscii(std::string_view text) {
   std::string upper(text);
   for (char& c : upper) {
@@ -65,7 +71,7 @@ std::string UpperAscii(std::string_view text) {
 std::string ComposedText(const std::string& key, bool french, int32_t count) {
   const std::string n = DecimalText(count);
   const std::string s = count > 1 ? "s" : "";
-  if (key == "GREEN_LIGHT") {
+  if (key == kGreenLight) {
     return french ? "Programme prêt à restaurer " + n + " fenêtre" + s +
                         "\rRéduisez ou fermez le configurateur pour activer l'agent zembrit "
                         "dans la barre de notification"
@@ -73,12 +79,12 @@ std::string ComposedText(const std::string& key, bool french, int32_t count) {
                         "\rMinimize or close the configurator to activate zembrit agent in the "
                         "systray";
   }
-  if (key == "BALOON_NORMAL") {
+  if (key == kBalloonNormal) {
     return french ? "Cliquez gauche pour restaurer " + n + " fenêtre" + s +
                         "\rCliquez droit pour afficher le menu"
                   : "Left-click to restore " + n + " window" + s + "\rRight-click to display menu";
   }
-  if (key == "IDC_BTN_SAVE") {
+  if (key == kSaveButton) {
     return french ? "Sauver les taille" + s + " et position" + s + " de " + n + " fenêtre" + s
                   : "Save " + n + " window" + s + " size" + s + " and position" + s;
   }
@@ -94,4 +100,11 @@ std::string LookupText(std::string_view key, Language language, int32_t count) {
     if (upper == text.key) return french ? text.french : text.english;
   }
   return ComposedText(upper, french, count);
+}
+
+std::vector<std::string> CatalogueKeys() {
+  std::vector<std::string> keys;
+  for (const PlainText& text : kPlainTexts) keys.emplace_back(text.key);
+  for (const char* key : kComposedKeys) keys.emplace_back(key);
+  return keys;
 }

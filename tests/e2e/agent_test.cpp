@@ -80,6 +80,16 @@ void ExpectCleanExit(Zembrit& z) {
   EXPECT_FALSE(z.IconPresent());
 }
 
+// Alpha's saved place, away from where its window opens.
+constexpr Geometry kAlphaSaved{90, 70, 400, 280};
+
+// The agent over one fixture window, Alpha, shown away from its saved place.
+void StartAgentWithAlphaAway(fixture::Process& programs, Zembrit& z) {
+  ASSERT_TRUE(programs.Start(Widen(kFixtureExe), {{"normal", fixture::Rect(500, 350, 300, 200), "Alpha"}}));
+  WriteList(ThisScreen(), {Entry("Alpha", kAlphaSaved)});
+  ASSERT_TRUE(z.StartSettled());
+}
+
 class Agent : public ::testing::Test {
  protected:
   void SetUp() override { RemoveTree(StorageFolder()); }
@@ -357,6 +367,41 @@ TEST_F(Agent, TrayMenuOpensAtTheIconAndConfigurationComesBack) {
   ExpectCleanExit(z);
 }
 
+// The icon sets no version, so the shell tells it of a keyboard as of a right click: Enter or
+// Space on the icon selected with Windows key + B and the arrows, the menu key and Shift+F10 all
+// send WM_RBUTTONDOWN, then WM_RBUTTONUP. The menu opens, and its keys reach the restore a left
+// click makes and the dialog.
+TEST_F(Agent, KeyboardReachesTheRestoreAndTheDialogThroughTheIconsMenu) {
+  fixture::Process programs;
+  Zembrit z;
+  ASSERT_NO_FATAL_FAILURE(StartAgentWithAlphaAway(programs, z));
+  const HWND alpha = programs.Window("Alpha");
+
+  // The menu's items from the top, as the arrow keys walk them: Restore, Configuration, (a
+  // separator, passed over), Exit.
+  const auto pickWithKeys = [&](int downs) {
+    PostMessageW(z.Dialog(), kTrayMessage, z.Icon().id(), WM_RBUTTONDOWN);
+    PostMessageW(z.Dialog(), kTrayMessage, z.Icon().id(), WM_RBUTTONUP);
+    const HWND menu = z.WaitForMenu();
+    if (!menu) return false;
+    for (int i = 0; i < downs; ++i) PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
+    return fixture::WaitUntil([&] { return !IsWindowVisible(menu); }, kWaitMs);
+  };
+
+  ASSERT_TRUE(pickWithKeys(1));
+  EXPECT_TRUE(zdriver::WaitForBalloon(L"1 window restored")) << zdriver::ShownTexts(true);
+  ASSERT_TRUE(fixture::Synchronise(alpha));
+  EXPECT_EQ(fixture::WindowGeometry(alpha), kAlphaSaved);
+  EXPECT_TRUE(z.IconPresent());
+  EXPECT_FALSE(z.DialogVisible());
+
+  ASSERT_TRUE(pickWithKeys(2));
+  EXPECT_TRUE(fixture::WaitUntil([&] { return z.DialogVisible(); }, kWaitMs));
+  EXPECT_FALSE(z.IconPresent());
+  ExpectCleanExit(z);
+}
+
 // The shell announces itself anew after a restart; a resident agent must put its icon back, and
 // the configurator must not grow one.
 TEST_F(Agent, TaskbarCreatedPutsTheIconBackOnlyInAgentMode) {
@@ -461,12 +506,9 @@ TEST_F(Agent, FrenchThatCannotBeWrittenLeavesTheTextsEnglish) {
 TEST_F(Agent, DISABLED_RealClickOnTheIcon) {
   wchar_t request[MAX_PATH] = {};
   ASSERT_GT(GetEnvironmentVariableW(L"ZEMBRIT_CLICK_REQUEST", request, MAX_PATH), 0u);
-  const Geometry saved{90, 70, 400, 280};
   fixture::Process programs;
-  ASSERT_TRUE(programs.Start(Widen(kFixtureExe), {{"normal", fixture::Rect(500, 350, 300, 200), "Alpha"}}));
-  WriteList(ThisScreen(), {Entry("Alpha", saved)});
   Zembrit z;
-  ASSERT_TRUE(z.StartSettled());
+  ASSERT_NO_FATAL_FAILURE(StartAgentWithAlphaAway(programs, z));
 
   HWND icon = nullptr;
   ASSERT_TRUE(fixture::WaitUntil([&] { return (icon = zdriver::IconWindow()) != nullptr; }, kWaitMs));
@@ -477,7 +519,7 @@ TEST_F(Agent, DISABLED_RealClickOnTheIcon) {
 
   const HWND alpha = programs.Window("Alpha");
   EXPECT_TRUE(fixture::WaitUntil(
-      [&] { return fixture::Synchronise(alpha) && fixture::WindowGeometry(alpha) == saved; }, 20000))
+      [&] { return fixture::Synchronise(alpha) && fixture::WindowGeometry(alpha) == kAlphaSaved; }, 20000))
       << ::testing::PrintToString(fixture::WindowGeometry(alpha));
   ExpectCleanExit(z);
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,6 +20,7 @@ TEST(LookupText, PlainAndTwoLineTextsInBothLanguages) {
        "Liste complète des programmes avec une fenêtre visible :"},
       {"IDC_LBL2", "Programs to restore :", "Progs à restaurer :"},
       {"IDC_LBL_CHG", "Changes not saved", "Non sauvé"},
+      {"MENU_RESTORE", "&Restore windows", "&Restaurer les fenêtres"},
       {"MENU_CONFIG", "&Configuration", "&Configuration"},
       {"MENU_EXIT", "&Exit zembrit", "&Quitter zembrit"},
       {"EXIT_DLG_LBL", "Are you sure you want to exit zembrit ?", "Etes vous sûr de vouloir quitter zembrit ?"},
@@ -91,6 +94,21 @@ TEST(LookupText, ComposedTextsCarryCountAndPluralSuffix) {
   for (const ComposedCase& c : cases) {
     EXPECT_EQ(LookupText(c.key, Language::English, c.count), c.english) << c.key << ' ' << c.count;
     EXPECT_EQ(LookupText(c.key, Language::French, c.count), c.french) << c.key << ' ' << c.count;
+  }
+}
+
+// The list the read-me check walks: every key it names has its texts, and every key of the tables
+// above is in it.
+TEST(CatalogueKeys, ListsEveryKeyWithTextsInBothLanguages) {
+  const std::vector<std::string> keys = CatalogueKeys();
+  for (const std::string& key : keys) {
+    EXPECT_NE(LookupText(key, Language::English, 2), "") << key;
+    EXPECT_NE(LookupText(key, Language::French, 2), "") << key;
+  }
+  for (const char* key : {"IDC_LBL1", "IDC_LBL_CHG", "MENU_RESTORE", "MENU_CONFIG", "MENU_EXIT", "EXIT_DLG_LBL",
+                          "SAVE_ERR_DLG_TITLE", "BALOON_REST_KO>", "IDC_IMGBTN_ERAZ", "RED_LIGHT", "BALOON_NOC",
+                          "IDC_BTN_SAVE", "GREEN_LIGHT", "BALOON_NORMAL"}) {
+    EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
   }
 }
 

@@ -22,4 +22,5 @@ enum CommandId : int {
   CMD_ENGLISH = 203,
   CMD_FRENCH = 204,
   CMD_ABOUT = 205,
+  CMD_RESTORE = 206,
 };

@@ -140,8 +140,11 @@ HWND ExitBox(HWND dialog) {
   return found == dialog ? nullptr : found;
 }
 
+// Restore comes first: a keyboard reaches the icon only as a right click (below), so the menu is
+// its one way to what a left click does.
 void BuildMenu() {
   g_trayMenu.reset(MenuNewPopup());
+  MenuAddItem(g_trayMenu.get(), Text("MENU_RESTORE"), CMD_RESTORE);
   MenuAddItem(g_trayMenu.get(), Text("MENU_CONFIG"), CMD_CONFIG);
   MenuAddItem(g_trayMenu.get(), "-", 0);
   MenuAddItem(g_trayMenu.get(), Text("MENU_EXIT"), CMD_EXIT);
@@ -187,6 +190,10 @@ int32_t TrayOnSystemCommand(HWND dialog, WPARAM command) {
   return 0;
 }
 
+// An icon that sets no version, as this one, hears a keyboard as a right click: Enter or Space on
+// the icon selected with the keyboard (Windows key + B, arrows), the menu key and Shift+F10 all
+// come as WM_RBUTTONDOWN then WM_RBUTTONUP; NIN_KEYSELECT, NIN_SELECT and WM_CONTEXTMENU come
+// only to icons that ask for a later version.
 void TrayOnIconMessage(HWND dialog, UINT event) {
   if (g_restoring) {
     // Comes once the click's restore is done, from the message loop, which a pass never enters.
@@ -213,6 +220,8 @@ void TrayOnIconMessage(HWND dialog, UINT event) {
       break;
   }
 }
+
+void TrayRestoreFromMenu(HWND dialog) { TrayOnIconMessage(dialog, WM_LBUTTONUP); }
 
 int32_t TrayShowConfigurator(HWND dialog) {
   // The agent has no edits of its own: the dialog shows the file as it is now, which the user may

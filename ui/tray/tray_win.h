@@ -17,6 +17,8 @@ void TrayFollowLanguage();
 // the result.
 int32_t TrayOnSystemCommand(HWND dialog, WPARAM command);
 void TrayOnIconMessage(HWND dialog, UINT event);
+// The menu's Restore: what a left click on the icon does.
+void TrayRestoreFromMenu(HWND dialog);
 int32_t TrayShowConfigurator(HWND dialog);
 // Asks before ending; while the box is open, a further call brings that box to the front.
 void TrayExitConfirmation(HWND dialog);
