@@ -37,8 +37,6 @@ void CheckParsedEntry(std::string_view entry) {
   const std::string exe = EntryExeName(entry);
   FUZZ_CHECK(exe.find(']') == std::string::npos);
   FUZZ_CHECK(exe.empty() || (exe.front() != '[' && exe.back() != '['));
-  const std::string labelPart = EntryLabelPart(entry);
-  FUZZ_CHECK(entry.substr(0, labelPart.size()) == labelPart);
 }
 
 void CheckComposedEntry(const std::string& label, const Geometry& geometry) {
@@ -47,7 +45,6 @@ void CheckComposedEntry(const std::string& label, const Geometry& geometry) {
   FUZZ_CHECK(parsed.label == TrimRightBlanks(label));
   FUZZ_CHECK(parsed.geometry == geometry);
   FUZZ_CHECK(ComposeEntry(parsed.label, parsed.geometry) == ComposeEntry(TrimRightBlanks(label), geometry));
-  FUZZ_CHECK(EntryLabelPart(entry) == label);
 }
 
 // The rounds over the windows' lines themselves: a free window with the label as its own, else a

@@ -73,11 +73,6 @@ std::string EntryExeName(std::string_view entry) {
   return std::string(name.substr(first, last - first + 1));
 }
 
-std::string EntryLabelPart(std::string_view entry) {
-  size_t gap = entry.rfind("  ");
-  return std::string(gap == std::string_view::npos ? entry : entry.substr(0, gap));
-}
-
 std::string_view LabelProgramTag(std::string_view label) { return label.substr(0, label.find(']') + 1); }
 
 std::vector<ParsedEntry> ParseEntries(const std::vector<std::string>& entries) {

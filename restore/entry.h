@@ -25,9 +25,6 @@ bool EntryIsPlaceable(const ParsedEntry& parsed);
 // For the failed list: the entry up to its first "]", with leading and trailing "[" and "]" removed.
 std::string EntryExeName(std::string_view entry);
 
-// The label part used by Update selected: the entry up to its last two consecutive blanks.
-std::string EntryLabelPart(std::string_view entry);
-
 // The program tag a label starts with: the label up to and including its first "]" (all of it when
 // it holds none).
 std::string_view LabelProgramTag(std::string_view label);

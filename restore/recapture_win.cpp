@@ -49,7 +49,7 @@ std::vector<std::string> RecaptureEntries(const std::vector<std::pair<std::strin
   std::vector<std::string> labels;
   std::vector<HWND> windows;
   for (const auto& entry : entries) {
-    labels.push_back(EntryLabelPart(entry.first));
+    labels.push_back(ParseEntry(entry.first).label);
     windows.push_back(WindowOf(entry.second));
   }
   return Compose(labels, windows);

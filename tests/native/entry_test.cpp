@@ -92,15 +92,4 @@ TEST(EntryExeName, TakesTheBracketedNameAtTheStart) {
   for (const auto& c : cases) EXPECT_EQ(EntryExeName(c.entry), c.name) << c.entry;
 }
 
-TEST(EntryLabelPart, KeepsTheEntryUpToItsLastTwoBlanks) {
-  const std::string entry = "[notepad.exe]  Untitled  800x600 @ 10,20";
-  EXPECT_EQ(EntryLabelPart(entry), "[notepad.exe]  Untitled");
-  EXPECT_EQ(ComposeEntry(EntryLabelPart(entry), {100, 50, 800, 600}),
-            "[notepad.exe]  Untitled  800x600 @ 100,50");
-  EXPECT_EQ(EntryLabelPart("[mail.exe]  640x480 @ 0,0"), "[mail.exe]");
-  EXPECT_EQ(EntryLabelPart("[a.exe]  T   800x600 @ 1,2"), "[a.exe]  T ");
-  EXPECT_EQ(EntryLabelPart("[a.exe] x"), "[a.exe] x");
-  EXPECT_EQ(EntryLabelPart(""), "");
-}
-
 }  // namespace

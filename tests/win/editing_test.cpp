@@ -158,6 +158,19 @@ TEST_F(Editing, UpdateAfterReloadLooksEntriesUpByLabel) {
   EXPECT_EQ(LightTip().rfind("Program ready to restore 2 windows", 0), 0u) << LightTip();
 }
 
+// An entry's label is what the parse gives, whatever blanks a hand-edited line ends with: Update
+// changes only the numbers after it, so the next click still finds the window by it.
+TEST_F(Editing, UpdateKeepsTheLabelOfAHandEditedLine) {
+  fixture::Process program;
+  ASSERT_TRUE(program.Start(L"a.exe", {{"normal", Rect(10, 10, 300, 200), "T"}}));
+  WriteRestoreList({"[a.exe]  T  100x100 @ 5,5  "});
+  Build();
+  RestoreListLoad(dialog());
+  ListSelect(dialog(), IDC_RESTORE_LIST, 1);
+  EXPECT_TRUE(UpdateSelected(dialog()).empty());
+  EXPECT_EQ(Items(IDC_RESTORE_LIST), std::vector<std::string>{"[a.exe]  T  300x200 @ 10,10"});
+}
+
 TEST_F(Editing, RemoveFirstAndThirdThenTheLast) {
   Build();
   ListAdd(dialog(), IDC_RESTORE_LIST, "[a.exe]  A  1x1 @ 0,0");
