@@ -87,11 +87,14 @@ struct PlatformLimits {
   // click minimises it plainly and the user's restore shows it normal rather than maximised.
   bool minimisedFromMaximisedComesBackNormal = true;
   // Not excused, only named, with the rates measured on 2 cores; the runner counts each as a
-  // mismatch. The program waits, within one title limit, until the window shows each state it
-  // asked for steadily (50 ms unchanged), and asks again a state the desktop undid.
-  // - Bare desktop: a click, or Add's return to state, can leave a window normal that the rules say
-  //   is maximised when Wine's late answer comes after that wait: 1 of 60 desktops (seeds 5001 to
-  //   5060) beside two other runs, 4 of 60 beside three; each clean when replayed alone.
+  // mismatch. The program waits, for all windows of a click at once, until each window shows each
+  // state it asked for steadily (50 ms unchanged plus the time the window took to first show it),
+  // and asks again a state the desktop undid.
+  // - Bare desktop: Wine restores a window it holds maximised when the X server's late answer to an
+  //   earlier move reaches it, which no desktop with a window manager does. Beside busy processes
+  //   those answers come seconds late, also to the runner's own steps: 4 of 30 desktops (seeds 6101
+  //   to 6130) at load 12 on 2 cores, each a maximised window found normal, two of them windows no
+  //   entry names and the click never touched.
   // - Under openbox with its iconify animation (Debian's default; the suite's openbox runs
   //   without it, scripts/with-wine): a window minimised from maximised, which a click shows normal
   //   and minimises again, can come back from the user's restore below the screen (y 900 to 1277),
