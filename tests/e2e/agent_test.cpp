@@ -418,6 +418,14 @@ TEST_F(Agent, FailedSaveKeepsTheListMarkedUnsaved) {
       ASSERT_TRUE(SetFileAttributesW(ListPath().c_str(), FILE_ATTRIBUTE_READONLY));
     }
     z.PostCommand(IDC_SAVE);
+    if (c.holdTarget) {
+      // What the held file holds cannot be read: the save asks before it replaces it.
+      const HWND question = z.WaitForBox();
+      ASSERT_NE(question, nullptr);
+      EXPECT_EQ(zdriver::TextOf(question), L"zembrit : remplacer le fichier de liste ?");
+      PostMessageW(question, WM_COMMAND, IDYES, 0);
+      ASSERT_TRUE(fixture::WaitUntil([&] { return !IsWindow(question); }, kWaitMs));
+    }
     const HWND box = z.WaitForBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(zdriver::TextOf(box), c.caption);

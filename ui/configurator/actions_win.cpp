@@ -9,6 +9,7 @@
 #include "dialogs/menus_win.h"
 #include "dialogs/message_box_win.h"
 #include "dialogs/tooltip_win.h"
+#include "storage/restore_list_file_win.h"
 #include "storage/storage_win.h"
 #include "ui/configurator/dialog_place_win.h"
 #include "ui/configurator/editing_win.h"
@@ -47,10 +48,24 @@ void EnableBySelection(HWND dialog, unsigned list, unsigned button) {
   ControlEnable(dialog, button, ListSelectionCount(dialog, list) > 0);
 }
 
+// A file that holds a list the dialog never showed (another program wrote it, or held it when it
+// was read) is replaced only when the user says so; otherwise it stays as it is and the dialog
+// shows its list.
+bool MayReplaceTheFile(HWND dialog) {
+  const ListFileNow now = RestoreListFileNow();
+  if (now == ListFileNow::AsLastSeen) return true;
+  const char* lead = now == ListFileNow::Changed ? "SAVE_ASK_CHANGED_LBL" : "SAVE_ASK_UNREAD_LBL";
+  const int answer = MessageBoxShow(Text(lead) + "\r\n" + RestoreListPath() + "\r\n\r\n" + Text("SAVE_ASK_QUESTION"),
+                                    Text("SAVE_ASK_TITLE"), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, dialog);
+  if (answer == IDYES) return true;
+  RestoreListLoad(dialog);
+  return false;
+}
+
 // A save that did not reach the disk says so, where and why: the light and the notice alone are
 // easily missed, and a minimise would then drop the edits for the old list.
 void Save(HWND dialog) {
-  if (RestoreListSave(dialog)) return;
+  if (!MayReplaceTheFile(dialog) || RestoreListSave(dialog)) return;
   const std::string reason = SystemErrorText(GetLastError());
   // The path is UTF-8 as the program's texts are: it shows as the file is named, whatever the code page.
   MessageBoxShow(Text("SAVE_ERR_DLG_LBL") + "\r\n" + RestoreListPath() + "\r\n\r\n" + reason,

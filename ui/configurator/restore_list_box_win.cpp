@@ -20,11 +20,15 @@ bool RestoreListSave(HWND dialog) {
   return true;
 }
 
-bool RestoreListLoad(HWND dialog) {
+ListRead RestoreListLoad(HWND dialog) {
   const RestoreListRead read = RestoreListFileLoad();
-  if (read.outcome != RestoreListRead::Outcome::Read) {
-    IndicatorsShow(dialog, ListChange::FileMissing);
-    return false;
+  switch (read.outcome) {
+    case RestoreListRead::Outcome::Unreadable: return ListRead::Unreadable;
+    case RestoreListRead::Outcome::Missing:
+    case RestoreListRead::Outcome::HoldsNoList:
+      IndicatorsShow(dialog, ListChange::FileMissing);
+      return ListRead::ThisScreen;
+    case RestoreListRead::Outcome::Read: break;
   }
   {
     const ListRedrawPaused paused(dialog, IDC_RESTORE_LIST);
@@ -32,5 +36,5 @@ bool RestoreListLoad(HWND dialog) {
     for (const std::string& entry : read.file.entries) ListAdd(dialog, IDC_RESTORE_LIST, entry);
   }
   IndicatorsShow(dialog, ListChange::Loaded);
-  return read.screenDiffers;
+  return read.screenDiffers ? ListRead::OtherScreen : ListRead::ThisScreen;
 }

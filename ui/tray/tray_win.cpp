@@ -29,6 +29,7 @@ namespace {
 
 constexpr DWORD kBalloonInfo = NIIF_INFO | NIIF_NOSOUND;
 constexpr DWORD kBalloonError = NIIF_ERROR | NIIF_NOSOUND;
+constexpr DWORD kBalloonWarning = NIIF_WARNING | NIIF_NOSOUND;
 constexpr size_t kBalloonChars = 254;
 constexpr size_t kTipChars = 127;
 constexpr size_t kBalloonTitleChars = 62;
@@ -45,7 +46,11 @@ bool g_agentMode = false;
 bool g_restoring = false;
 
 // The flag's one writer: every load of the list is also the screen check.
-void ReloadList(HWND dialog) { g_screenDiffers = RestoreListLoad(dialog); }
+ListRead ReloadList(HWND dialog) {
+  const ListRead read = RestoreListLoad(dialog);
+  g_screenDiffers = read == ListRead::OtherScreen;
+  return read;
+}
 
 // The record's texts are UTF-16: the wording is the program's own, in UTF-8, and a program name
 // in it was made UTF-8 from the system code page, so every letter shows as it reads.
@@ -91,6 +96,13 @@ void ShowBalloon(HWND dialog, const std::string& text, DWORD flags) {
   Shell_NotifyIconW(NIM_MODIFY, &icon);
 }
 
+// The agent's own balloon after a look at the list: what a click will restore, or that the list
+// could not be read.
+NOTIFYICONDATAW AgentBalloonRecord(HWND dialog, ListRead read) {
+  if (read == ListRead::Unreadable) return BalloonRecord(dialog, Text("BALOON_UNREAD"), kBalloonWarning);
+  return BalloonRecord(dialog, Text("BALOON_NORMAL"), kBalloonInfo);
+}
+
 // From the reload that starts a click to its balloon.
 class Restoring {
  public:
@@ -108,13 +120,18 @@ void ReportBalloon(HWND dialog) {
   ShowBalloon(dialog, text, kBalloonInfo);
 }
 
+// A click acts only on a list it read: one it could not read restores nothing and says so.
 void LeftClick(HWND dialog) {
-  ReloadList(dialog);
-  if (!g_screenDiffers) {
-    ReportBalloon(dialog);
-    return;
+  const ListRead read = ReloadList(dialog);
+  switch (read) {
+    case ListRead::ThisScreen: ReportBalloon(dialog); break;
+    case ListRead::OtherScreen: ShowBalloon(dialog, Text("BALOON_NOC"), kBalloonError); break;
+    case ListRead::Unreadable: {
+      NOTIFYICONDATAW icon = AgentBalloonRecord(dialog, read);
+      Shell_NotifyIconW(NIM_MODIFY, &icon);
+      break;
+    }
   }
-  ShowBalloon(dialog, Text("BALOON_NOC"), kBalloonError);
 }
 
 // True while the exit confirmation is open: the icon keeps answering during its modal loop, and a
@@ -148,10 +165,10 @@ void BuildMenu() {
 }
 
 // The icon comes with the agent's balloon, looked up after the list's last reload, so that it
-// counts the entries a click will restore.
-void StartAgent(HWND dialog) {
+// counts the entries a click will restore, or says that the list could not be read.
+void StartAgent(HWND dialog, ListRead read) {
   g_agentMode = true;
-  NOTIFYICONDATAW icon = BalloonRecord(dialog, Text("BALOON_NORMAL"), kBalloonInfo);
+  NOTIFYICONDATAW icon = AgentBalloonRecord(dialog, read);
   Shell_NotifyIconW(NIM_ADD, &icon);
   BeepsFalling();
 }
@@ -163,17 +180,16 @@ void RemoveIcon(HWND dialog) {
 
 int32_t HandOver(HWND dialog) {
   ShowWindow(dialog, SW_HIDE);
-  ReloadList(dialog);
-  StartAgent(dialog);
+  StartAgent(dialog, ReloadList(dialog));
   return 1;
 }
 
 }  // namespace
 
 void TrayOnInit(HWND dialog) {
-  ReloadList(dialog);
+  const ListRead read = ReloadList(dialog);
   // With a saved list the program starts as the agent.
-  if (RestoreListSaved()) StartAgent(dialog);
+  if (RestoreListSaved()) StartAgent(dialog, read);
   BuildMenu();
 }
 

@@ -1,0 +1,168 @@
+// The real zembrit.exe beside other programs that use its list file: a backup or sync tool, an
+// editor or a virus scanner that holds the file as zembrit starts or as the icon is clicked, and an
+// editor that writes the file while the dialog is open. No list is lost, and no click acts on a list
+// that could not be read.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "e2e/zembrit_driver.h"
+#include "fixture_support.h"
+#include "restore/entry.h"
+#include "test_files.h"
+#include "ui/configurator/ids.h"
+
+namespace {
+
+using testfiles::HeldFile;
+using testfiles::Sharing;
+using zdriver::Zembrit;
+
+constexpr DWORD kWaitMs = 10000;
+// Far beyond the program's wait for a held file: held for as long as the test keeps the holder.
+constexpr DWORD kHeldForGoodMs = 120000;
+// The text of a message box is its static control of ID -1.
+constexpr int kMessageBoxText = 0xFFFF;
+
+constexpr wchar_t kUnreadBalloon[] =
+    L"The restore list could not be read: another program may be holding its file.\r"
+    L"Left-click to try again, right-click to display menu";
+
+bool ShowFromTheTrayMenu(Zembrit& z) {
+  return z.Command(CMD_CONFIG) && fixture::WaitUntil([&] { return z.DialogVisible(); }, kWaitMs);
+}
+
+bool ShowsSaved(Zembrit& z) { return !z.Visible(IDC_UNSAVED) && !z.Enabled(IDC_SAVE); }
+
+// Selects in the full list every window of the program and adds them, as the user would.
+bool AddWindowsOf(Zembrit& z, const std::string& exe) {
+  const std::vector<std::string> items = z.ListTexts(IDC_FULL_LIST);
+  bool any = false;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (items[i].rfind("[" + exe + "]", 0) != 0) continue;
+    SendMessageW(z.Control(IDC_FULL_LIST), LB_SETSEL, TRUE, static_cast<LPARAM>(i));
+    any = true;
+  }
+  return any && z.Command(IDC_FULL_LIST) && z.Command(IDC_ADD);
+}
+
+const char* SharingName(Sharing sharing) {
+  return sharing == Sharing::Nothing ? "the holder shares nothing" : "the holder shares everything";
+}
+
+class OtherPrograms : public ::testing::Test {
+ protected:
+  void SetUp() override { testfiles::RemoveTree(testfiles::StorageFolder()); }
+  void TearDown() override { testfiles::RemoveTree(testfiles::StorageFolder()); }
+
+  // Two windows away from their saved places, and the list that saves them, written.
+  void StartWindowsAndSaveTheirList() {
+    programs_ = std::make_unique<fixture::Process>();
+    ASSERT_TRUE(programs_->Start(L"heldfix.exe", {{"normal", fixture::Rect(away_), "Alpha"},
+                                                 {"normal", fixture::Rect(away_), "Beta"}}));
+    entries_ = {ComposeEntry("[heldfix.exe]  Alpha", alphaSaved_), ComposeEntry("[heldfix.exe]  Beta", betaSaved_)};
+    list_ = zdriver::RestoreListBytes(entries_);
+    ASSERT_TRUE(testfiles::WriteBytes(zdriver::RestoreListPath(), list_));
+  }
+
+  // Where the two windows are, once their threads have carried out what was asked of them.
+  std::vector<Geometry> Places() {
+    std::vector<Geometry> places;
+    for (const char* title : {"Alpha", "Beta"}) {
+      const HWND window = programs_->Window(title);
+      fixture::Synchronise(window);
+      places.push_back(fixture::WindowGeometry(window));
+    }
+    return places;
+  }
+  std::vector<Geometry> Away() const { return {away_, away_}; }
+  std::vector<Geometry> Saved() const { return {alphaSaved_, betaSaved_}; }
+
+  const Geometry away_{500, 350, 300, 200};
+  const Geometry alphaSaved_{60, 50, 320, 220};
+  const Geometry betaSaved_{420, 90, 300, 240};
+  std::unique_ptr<fixture::Process> programs_;
+  std::vector<std::string> entries_;
+  std::string list_;
+};
+
+// Another program holds the list as zembrit starts, past its wait. A holder that shares everything
+// does not stop the read. One that shares nothing leaves a list that could not be read, which is not
+// an empty list: the agent says so, a click while it is held moves nothing, and once it is let go
+// Configuration and the next click read it.
+TEST_F(OtherPrograms, ListHeldAtStartIsReadOnceFreeAndNeverTakenForAnEmptyList) {
+  for (const Sharing sharing : {Sharing::Everything, Sharing::Nothing}) {
+    SCOPED_TRACE(SharingName(sharing));
+    testfiles::RemoveTree(testfiles::StorageFolder());
+    StartWindowsAndSaveTheirList();
+    auto held = std::make_unique<HeldFile>(zdriver::RestoreListPath(), kHeldForGoodMs, sharing);
+    ASSERT_TRUE(held->Holding());
+
+    Zembrit z;
+    ASSERT_TRUE(z.StartSettled());
+    EXPECT_FALSE(z.DialogVisible());
+    EXPECT_TRUE(z.IconPresent()) << "a list is there: the agent starts";
+    if (sharing == Sharing::Everything) {
+      EXPECT_TRUE(zdriver::WaitForBalloon(L"Left-click to restore 2 windows\rRight-click to display menu"))
+          << zdriver::ShownTexts(true);
+      ASSERT_TRUE(z.Tray(WM_LBUTTONUP));
+      EXPECT_EQ(Places(), Saved());
+    } else {
+      EXPECT_TRUE(zdriver::WaitForBalloon(kUnreadBalloon)) << zdriver::ShownTexts(true);
+      ASSERT_TRUE(z.Tray(WM_LBUTTONUP));
+      EXPECT_EQ(Places(), Away()) << "a click while the list cannot be read moves nothing";
+      EXPECT_TRUE(zdriver::WaitForBalloon(kUnreadBalloon)) << zdriver::ShownTexts(true);
+
+      held.reset();
+      ASSERT_TRUE(ShowFromTheTrayMenu(z));
+      EXPECT_EQ(z.ListTexts(IDC_RESTORE_LIST), entries_) << "Configuration reads the list once it is free";
+      EXPECT_TRUE(ShowsSaved(z));
+      ASSERT_TRUE(z.SysCommand(SC_MINIMIZE));
+      ASSERT_TRUE(z.Tray(WM_LBUTTONUP));
+      EXPECT_EQ(Places(), Saved());
+    }
+    held.reset();
+    EXPECT_EQ(testfiles::ReadBytes(zdriver::RestoreListPath()), list_);
+    EXPECT_EQ(z.ExitConfirmed(), 0u);
+  }
+}
+
+// The list could not be read at start; the user opens Configuration while it is still held, and
+// once it is let go adds a window and saves. The file holds a list the dialog never showed: Save
+// asks before it replaces it, and No keeps the file byte for byte and shows its list.
+TEST_F(OtherPrograms, ListHeldAtStartIsNotReplacedWithoutAsking) {
+  StartWindowsAndSaveTheirList();
+  fixture::Process added;
+  ASSERT_TRUE(added.Start(L"addedfix.exe", {{"normal", fixture::Rect(100, 420, 300, 200), "Gamma"}}));
+  auto held = std::make_unique<HeldFile>(zdriver::RestoreListPath(), kHeldForGoodMs);
+  ASSERT_TRUE(held->Holding());
+  Zembrit z;
+  ASSERT_TRUE(z.StartSettled());
+  ASSERT_TRUE(ShowFromTheTrayMenu(z));
+  EXPECT_TRUE(z.ListTexts(IDC_RESTORE_LIST).empty()) << "nothing could be read";
+
+  held.reset();
+  ASSERT_TRUE(AddWindowsOf(z, "addedfix.exe"));
+  z.PostCommand(IDC_SAVE);
+  const HWND box = z.WaitForBox();
+  ASSERT_NE(box, nullptr) << "Save asks first";
+  EXPECT_EQ(zdriver::TextOf(box), L"zembrit: replace the list file?");
+  EXPECT_EQ(zdriver::TextOf(GetDlgItem(box, kMessageBoxText)),
+            L"Another program changed this restore list file, or held it when zembrit read it:\r\n" +
+                zdriver::RestoreListPath() +
+                L"\r\n\r\nReplace it with the list shown here? No keeps the file as it is and shows its list.");
+  EXPECT_EQ(GetWindow(box, GW_OWNER), z.Dialog());
+  PostMessageW(box, WM_COMMAND, IDNO, 0);
+  ASSERT_TRUE(fixture::WaitUntil([&] { return !IsWindow(box); }, kWaitMs));
+  ASSERT_TRUE(z.Synchronise());
+  EXPECT_EQ(testfiles::ReadBytes(zdriver::RestoreListPath()), list_) << "No keeps the file byte for byte";
+  EXPECT_EQ(z.ListTexts(IDC_RESTORE_LIST), entries_) << "and shows its list";
+  EXPECT_TRUE(ShowsSaved(z));
+  EXPECT_EQ(z.ExitConfirmed(), 0u);
+}
+
+}  // namespace
