@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cwchar>
 #include <memory>
 #include <string>
 #include <vector>
@@ -163,6 +165,68 @@ TEST_F(OtherPrograms, ListHeldAtStartIsNotReplacedWithoutAsking) {
   EXPECT_EQ(z.ListTexts(IDC_RESTORE_LIST), entries_) << "and shows its list";
   EXPECT_TRUE(ShowsSaved(z));
   EXPECT_EQ(z.ExitConfirmed(), 0u);
+}
+
+// The dialog is open; another program writes the list file before or after the user's edit, and
+// the user presses Save. Save asks first, in the language in force: Yes writes the dialog's list,
+// No keeps the other program's file byte for byte and shows its list.
+TEST_F(OtherPrograms, ListChangedWhileTheDialogIsOpenIsReplacedOnlyWhenTheUserSaysSo) {
+  const std::string alpha = "[absent.exe]  Alpha  300x200 @ 10,10";
+  const std::string beta = "[absent.exe]  Beta  300x200 @ 20,20";
+  const std::string gamma = "[other.exe]  Gamma  400x300 @ 60,70";
+  // An editor on Linux: LF line ends, an entry added.
+  std::string theirs = zdriver::RestoreListBytes({alpha, beta, gamma});
+  theirs.erase(std::remove(theirs.begin(), theirs.end(), '\r'), theirs.end());
+  const struct {
+    const char* name;
+    bool editFirst;
+    bool french;
+    int answer;
+    const wchar_t* caption;
+    const wchar_t* lead;
+  } cases[] = {
+      {"edited, then the file written; No", true, false, IDNO, L"zembrit: replace the list file?",
+       L"Another program changed this restore list file, or held it when zembrit read it:"},
+      {"the file written, then edited; Yes, in French", false, true, IDYES,
+       L"zembrit : remplacer le fichier de liste ?",
+       L"Un autre programme a chang\u00e9 ce fichier de liste de restauration, ou le tenait quand zembrit "
+       L"l'a lu :"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testfiles::RemoveTree(testfiles::StorageFolder());
+    ASSERT_TRUE(testfiles::WriteBytes(zdriver::RestoreListPath(), zdriver::RestoreListBytes({alpha, beta})));
+    Zembrit z;
+    ASSERT_TRUE(z.StartSettled());
+    ASSERT_TRUE(ShowFromTheTrayMenu(z));
+    if (c.french) ASSERT_TRUE(z.Command(CMD_FRENCH));
+    const auto edit = [&] {
+      return z.Select(IDC_RESTORE_LIST, z.FindItem(IDC_RESTORE_LIST, beta)) && z.Command(IDC_REMOVE);
+    };
+    if (c.editFirst) ASSERT_TRUE(edit());
+    ASSERT_TRUE(testfiles::WriteBytes(zdriver::RestoreListPath(), theirs));
+    if (!c.editFirst) ASSERT_TRUE(edit());
+    ASSERT_EQ(z.ListTexts(IDC_RESTORE_LIST), std::vector<std::string>{alpha});
+
+    z.PostCommand(IDC_SAVE);
+    const HWND box = z.WaitForBox();
+    ASSERT_NE(box, nullptr) << "Save asks first";
+    EXPECT_EQ(zdriver::TextOf(box), c.caption);
+    EXPECT_EQ(zdriver::TextOf(GetDlgItem(box, kMessageBoxText)).substr(0, std::wcslen(c.lead)), c.lead);
+    PostMessageW(box, WM_COMMAND, c.answer, 0);
+    ASSERT_TRUE(fixture::WaitUntil([&] { return !IsWindow(box); }, kWaitMs));
+    ASSERT_TRUE(z.Synchronise());
+    if (c.answer == IDNO) {
+      EXPECT_EQ(testfiles::ReadBytes(zdriver::RestoreListPath()), theirs) << "No keeps the file byte for byte";
+      EXPECT_EQ(z.ListTexts(IDC_RESTORE_LIST), (std::vector<std::string>{alpha, beta, gamma}));
+    } else {
+      EXPECT_EQ(testfiles::ReadBytes(zdriver::RestoreListPath()), zdriver::RestoreListBytes({alpha}));
+      EXPECT_EQ(z.ListTexts(IDC_RESTORE_LIST), std::vector<std::string>{alpha});
+    }
+    EXPECT_TRUE(ShowsSaved(z));
+    if (c.french) ASSERT_TRUE(z.Command(CMD_ENGLISH));  // the exit confirmation is looked for in English
+    EXPECT_EQ(z.ExitConfirmed(), 0u);
+  }
 }
 
 }  // namespace
