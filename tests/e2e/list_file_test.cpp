@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fixture_support.h"
@@ -79,6 +80,42 @@ TEST_F(ListFile, ConfigurationShowsTheFileAsItIsNow) {
   ASSERT_TRUE(z.Command(IDC_REMOVE));
   ASSERT_TRUE(z.Command(IDC_SAVE));
   EXPECT_EQ(testfiles::ReadBytes(zdriver::RestoreListPath()), zdriver::RestoreListBytes({alphaMoved, added}));
+  EXPECT_EQ(z.ExitConfirmed(), 0u);
+}
+
+// The user appends an entry in a text editor and leaves the count line as it was, with a blank line
+// on the way: every entry line is read, the blank one is no entry. The click restores both windows,
+// Configuration shows both, and a Save writes the file in the program's own form.
+TEST_F(ListFile, EveryEntryLineIsReadWhateverTheCountSays) {
+  const Geometry away{500, 350, 300, 200};
+  const Geometry alphaSaved{60, 50, 320, 220};
+  const Geometry betaSaved{420, 90, 300, 240};
+  fixture::Process programs;
+  ASSERT_TRUE(programs.Start(L"pastfix.exe", {{"normal", fixture::Rect(away), "Alpha"},
+                                              {"normal", fixture::Rect(away), "Beta"}}));
+  const std::string alpha = ComposeEntry("[pastfix.exe]  Alpha", alphaSaved);
+  const std::string beta = ComposeEntry("[pastfix.exe]  Beta", betaSaved);
+  ASSERT_TRUE(testfiles::WriteBytes(zdriver::RestoreListPath(),
+                                    zdriver::RestoreListBytes({alpha}) + "\r\n" + beta + "\r\n"));
+  Zembrit z;
+  ASSERT_TRUE(z.StartSettled());
+  EXPECT_TRUE(zdriver::WaitForBalloon(L"Left-click to restore 2 windows\rRight-click to display menu"))
+      << zdriver::ShownTexts(true);
+  ASSERT_TRUE(z.Tray(WM_LBUTTONUP));
+  for (const auto& [title, saved] : {std::pair{"Alpha", alphaSaved}, std::pair{"Beta", betaSaved}}) {
+    const HWND window = programs.Window(title);
+    ASSERT_TRUE(fixture::Synchronise(window));
+    EXPECT_EQ(fixture::WindowGeometry(window), saved) << title;
+  }
+  EXPECT_TRUE(zdriver::WaitForBalloon(L"2 windows restored")) << zdriver::ShownTexts(true);
+
+  ASSERT_TRUE(ShowFromTheTrayMenu(z));
+  EXPECT_EQ(z.ListTexts(IDC_RESTORE_LIST), (std::vector<std::string>{alpha, beta}));
+  EXPECT_TRUE(ShowsSaved(z));
+  ASSERT_TRUE(z.Select(IDC_RESTORE_LIST, z.FindItem(IDC_RESTORE_LIST, alpha)));
+  ASSERT_TRUE(z.Command(IDC_REMOVE));
+  ASSERT_TRUE(z.Command(IDC_SAVE));
+  EXPECT_EQ(testfiles::ReadBytes(zdriver::RestoreListPath()), zdriver::RestoreListBytes({beta}));
   EXPECT_EQ(z.ExitConfirmed(), 0u);
 }
 
