@@ -167,6 +167,67 @@ TEST_F(OtherPrograms, ListHeldAtStartIsNotReplacedWithoutAsking) {
   EXPECT_EQ(z.ExitConfirmed(), 0u);
 }
 
+// A list saved for another screen: the click warns. Then the file is held or emptied, and the user
+// clicks again: the click acts only on a list it read, with that read's answer. It warns again, or
+// says the list could not be read, and moves nothing; a click on a warning still forces the restore
+// the user asks for, a click on the other balloon does not.
+TEST_F(OtherPrograms, ListForAnotherScreenWarnsAgainWhenItsFileIsHeldOrEmptied) {
+  const wchar_t kWarning[] = L"Current screen(s) configuration is different from origin.\r"
+                             L"Click this baloon to force zembrit anyway.";
+  enum class Spoil { HeldSharingNothing, HeldSharingEverything, Emptied, Deleted };
+  const struct {
+    const char* name;
+    Spoil spoil;
+    const wchar_t* balloon;
+  } cases[] = {
+      {"held, sharing nothing", Spoil::HeldSharingNothing, kUnreadBalloon},
+      {"held, sharing everything", Spoil::HeldSharingEverything, kWarning},
+      {"emptied", Spoil::Emptied, kWarning},
+      {"deleted", Spoil::Deleted, kWarning},
+  };
+  const std::wstring path = zdriver::RestoreListPath();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testfiles::RemoveTree(testfiles::StorageFolder());
+    fixture::Process programs;
+    ASSERT_TRUE(programs.Start(L"screenfix.exe", {{"normal", fixture::Rect(away_), "Alpha"}}));
+    const HWND alpha = programs.Window("Alpha");
+    testfiles::ScreenSize withLeftMonitor = testfiles::ThisScreen();
+    withLeftMonitor.width += 1024;
+    ASSERT_TRUE(testfiles::WriteBytes(
+        path, zdriver::RestoreListBytes({ComposeEntry("[screenfix.exe]  Alpha", alphaSaved_)}, withLeftMonitor)));
+    Zembrit z;
+    ASSERT_TRUE(z.StartSettled());
+    ASSERT_TRUE(z.Tray(WM_LBUTTONUP));
+    ASSERT_TRUE(zdriver::WaitForBalloon(kWarning)) << zdriver::ShownTexts(true);
+    z.Icon().HideBalloon();
+    ASSERT_TRUE(fixture::WaitUntil([] { return !zdriver::BalloonShown(); }, kWaitMs));
+
+    std::unique_ptr<HeldFile> held;
+    switch (c.spoil) {
+      case Spoil::HeldSharingNothing:
+      case Spoil::HeldSharingEverything:
+        held = std::make_unique<HeldFile>(
+            path, kHeldForGoodMs, c.spoil == Spoil::HeldSharingNothing ? Sharing::Nothing : Sharing::Everything);
+        ASSERT_TRUE(held->Holding());
+        break;
+      case Spoil::Emptied: ASSERT_TRUE(testfiles::WriteBytes(path, "")); break;
+      case Spoil::Deleted: ASSERT_TRUE(DeleteFileW(path.c_str())); break;
+    }
+    ASSERT_TRUE(z.Tray(WM_LBUTTONUP));
+    EXPECT_TRUE(zdriver::WaitForBalloon(c.balloon)) << zdriver::ShownTexts(true);
+    ASSERT_TRUE(fixture::Synchronise(alpha));
+    EXPECT_EQ(fixture::WindowGeometry(alpha), away_) << "the click moves nothing";
+
+    ASSERT_TRUE(z.Tray(NIN_BALLOONUSERCLICK));
+    ASSERT_TRUE(fixture::Synchronise(alpha));
+    EXPECT_EQ(fixture::WindowGeometry(alpha), c.balloon == kWarning ? alphaSaved_ : away_)
+        << "a click on the balloon forces the restore only after the warning";
+    held.reset();
+    EXPECT_EQ(z.ExitConfirmed(), 0u);
+  }
+}
+
 // The dialog is open; another program writes the list file before or after the user's edit, and
 // the user presses Save. Save asks first, in the language in force: Yes writes the dialog's list,
 // No keeps the other program's file byte for byte and shows its list.

@@ -127,14 +127,17 @@ class AgentIcon {
   bool Present() const { return Notify(NIM_MODIFY); }
   // What a restart of the shell does to the icon.
   void RemoveBehindItsBack() const { Notify(NIM_DELETE); }
+  // The icon's balloon taken away, as its timeout does, so that the next one is seen coming.
+  void HideBalloon() const { Notify(NIM_MODIFY, NIF_INFO); }
 
  private:
-  bool Notify(DWORD action) const {
+  bool Notify(DWORD action, UINT flags = 0) const {
     if (!dialog_) return false;
     NOTIFYICONDATAW record = {};
     record.cbSize = sizeof(record);
     record.hWnd = dialog_;
     record.uID = id_;
+    record.uFlags = flags;
     return Shell_NotifyIconW(action, &record) != FALSE;
   }
   HWND dialog_;

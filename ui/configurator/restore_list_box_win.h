@@ -13,7 +13,9 @@ std::vector<std::string> RestoreListEntries(HWND dialog);
 // that is not on the disk.
 bool RestoreListSave(HWND dialog);
 
-// What a look at the file leaves in list 1008.
+// What a look at the file leaves in list 1008. A file that holds no list or is gone leaves the
+// entries of the last read or save, with that read's answer: a list once found saved for another
+// screen is not restored without the warning because its file was emptied.
 enum class ListRead {
   ThisScreen,   // a list saved for the virtual-screen size of now
   OtherScreen,  // a list saved for another virtual-screen size
