@@ -176,14 +176,15 @@ class Zembrit {
   }
 
   bool Start(const std::wstring& exe = BinaryFolder() + L"\\zembrit.exe") {
-    std::wstring commandLine = L"\"" + exe + L"\"";
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof(startup);
-    if (!CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &info_))
-      return false;
+    if (!Create(exe, 0)) return false;
     CloseHandle(info_.hThread);
     return true;
+  }
+  // Started with its first thread held until Resume, so that two copies can be let go together.
+  bool StartHeld() { return Create(BinaryFolder() + L"\\zembrit.exe", CREATE_SUSPENDED); }
+  void Resume() {
+    ResumeThread(info_.hThread);
+    CloseHandle(info_.hThread);
   }
   // Started, and settled in one of its two modes: the configurator shown or the icon added.
   // Says on the standard error why not, as a failed start gives the test nothing else to show.
@@ -330,6 +331,13 @@ class Zembrit {
   }
 
  private:
+  bool Create(const std::wstring& exe, DWORD flags) {
+    std::wstring commandLine = L"\"" + exe + L"\"";
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    return CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, flags, nullptr, nullptr, &startup,
+                          &info_) != FALSE;
+  }
   static bool Unsettled(const std::string& why) {
     std::fprintf(stderr, "zembrit did not settle: %s\n", why.c_str());
     return false;
