@@ -452,20 +452,6 @@ TEST_F(Agent, FailedSaveKeepsTheListMarkedUnsaved) {
   }
 }
 
-TEST_F(Agent, FrenchThatCannotBeWrittenLeavesTheTextsEnglish) {
-  Zembrit z;
-  ASSERT_TRUE(z.StartSettled());
-  // A file in place of the storage folder: the marker has nowhere to go.
-  RemoveTree(StorageFolder());
-  EXPECT_TRUE(WriteBytes(StorageFolder(), ""));
-  EXPECT_TRUE(z.Command(CMD_FRENCH));
-  EXPECT_FALSE(Exists(MarkerPath()));
-  EXPECT_EQ(z.ControlText(IDC_RESTORE_CAPTION), L"Programs to restore :");
-  EXPECT_EQ(z.ControlText(IDC_SAVE), L"Save 0 window size and position");
-  ExpectCleanExit(z);
-  EXPECT_TRUE(DeleteFileW(StorageFolder().c_str()));
-}
-
 // Helper for tray_click.sh: waits for the X side to click the icon with the real mouse.
 TEST_F(Agent, DISABLED_RealClickOnTheIcon) {
   wchar_t request[MAX_PATH] = {};

@@ -34,24 +34,6 @@ constexpr wchar_t kUnreadBalloon[] =
     L"The restore list could not be read: another program may be holding its file.\r"
     L"Left-click to try again, right-click to display menu";
 
-bool ShowFromTheTrayMenu(Zembrit& z) {
-  return z.Command(CMD_CONFIG) && fixture::WaitUntil([&] { return z.DialogVisible(); }, kWaitMs);
-}
-
-bool ShowsSaved(Zembrit& z) { return !z.Visible(IDC_UNSAVED) && !z.Enabled(IDC_SAVE); }
-
-// Selects in the full list every window of the program and adds them, as the user would.
-bool AddWindowsOf(Zembrit& z, const std::string& exe) {
-  const std::vector<std::string> items = z.ListTexts(IDC_FULL_LIST);
-  bool any = false;
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (items[i].rfind("[" + exe + "]", 0) != 0) continue;
-    SendMessageW(z.Control(IDC_FULL_LIST), LB_SETSEL, TRUE, static_cast<LPARAM>(i));
-    any = true;
-  }
-  return any && z.Command(IDC_FULL_LIST) && z.Command(IDC_ADD);
-}
-
 const char* SharingName(Sharing sharing) {
   return sharing == Sharing::Nothing ? "the holder shares nothing" : "the holder shares everything";
 }
@@ -120,9 +102,9 @@ TEST_F(OtherPrograms, ListHeldAtStartIsReadOnceFreeAndNeverTakenForAnEmptyList) 
       EXPECT_TRUE(zdriver::WaitForBalloon(kUnreadBalloon)) << zdriver::ShownTexts(true);
 
       held.reset();
-      ASSERT_TRUE(ShowFromTheTrayMenu(z));
+      ASSERT_TRUE(z.ShowFromTheTrayMenu());
       EXPECT_EQ(z.ListTexts(IDC_RESTORE_LIST), entries_) << "Configuration reads the list once it is free";
-      EXPECT_TRUE(ShowsSaved(z));
+      EXPECT_TRUE(z.ShowsSaved());
       ASSERT_TRUE(z.SysCommand(SC_MINIMIZE));
       ASSERT_TRUE(z.Tray(WM_LBUTTONUP));
       EXPECT_EQ(Places(), Saved());
@@ -144,11 +126,11 @@ TEST_F(OtherPrograms, ListHeldAtStartIsNotReplacedWithoutAsking) {
   ASSERT_TRUE(held->Holding());
   Zembrit z;
   ASSERT_TRUE(z.StartSettled());
-  ASSERT_TRUE(ShowFromTheTrayMenu(z));
+  ASSERT_TRUE(z.ShowFromTheTrayMenu());
   EXPECT_TRUE(z.ListTexts(IDC_RESTORE_LIST).empty()) << "nothing could be read";
 
   held.reset();
-  ASSERT_TRUE(AddWindowsOf(z, "addedfix.exe"));
+  ASSERT_EQ(z.AddWindowsOf("addedfix.exe"), 1);
   z.PostCommand(IDC_SAVE);
   const HWND box = z.WaitForBox();
   ASSERT_NE(box, nullptr) << "Save asks first";
@@ -163,7 +145,7 @@ TEST_F(OtherPrograms, ListHeldAtStartIsNotReplacedWithoutAsking) {
   ASSERT_TRUE(z.Synchronise());
   EXPECT_EQ(testfiles::ReadBytes(zdriver::RestoreListPath()), list_) << "No keeps the file byte for byte";
   EXPECT_EQ(z.ListTexts(IDC_RESTORE_LIST), entries_) << "and shows its list";
-  EXPECT_TRUE(ShowsSaved(z));
+  EXPECT_TRUE(z.ShowsSaved());
   EXPECT_EQ(z.ExitConfirmed(), 0u);
 }
 
@@ -259,7 +241,7 @@ TEST_F(OtherPrograms, ListChangedWhileTheDialogIsOpenIsReplacedOnlyWhenTheUserSa
     ASSERT_TRUE(testfiles::WriteBytes(zdriver::RestoreListPath(), zdriver::RestoreListBytes({alpha, beta})));
     Zembrit z;
     ASSERT_TRUE(z.StartSettled());
-    ASSERT_TRUE(ShowFromTheTrayMenu(z));
+    ASSERT_TRUE(z.ShowFromTheTrayMenu());
     if (c.french) ASSERT_TRUE(z.Command(CMD_FRENCH));
     const auto edit = [&] {
       return z.Select(IDC_RESTORE_LIST, z.FindItem(IDC_RESTORE_LIST, beta)) && z.Command(IDC_REMOVE);
@@ -284,7 +266,7 @@ TEST_F(OtherPrograms, ListChangedWhileTheDialogIsOpenIsReplacedOnlyWhenTheUserSa
       EXPECT_EQ(testfiles::ReadBytes(zdriver::RestoreListPath()), zdriver::RestoreListBytes({alpha}));
       EXPECT_EQ(z.ListTexts(IDC_RESTORE_LIST), std::vector<std::string>{alpha});
     }
-    EXPECT_TRUE(ShowsSaved(z));
+    EXPECT_TRUE(z.ShowsSaved());
     if (c.french) ASSERT_TRUE(z.Command(CMD_ENGLISH));  // the exit confirmation is looked for in English
     EXPECT_EQ(z.ExitConfirmed(), 0u);
   }

@@ -275,6 +275,28 @@ class Zembrit {
     return Command(id);
   }
 
+  // Configuration from the tray menu, and the dialog shown.
+  bool ShowFromTheTrayMenu() {
+    return Command(CMD_CONFIG) && fixture::WaitUntil([&] { return DialogVisible(); }, kFindTimeoutMs);
+  }
+  // The restore list shown as saved, or as changes not saved: the notice and the Save button.
+  bool ShowsSaved() { return !Visible(IDC_UNSAVED) && !Enabled(IDC_SAVE); }
+  bool ShowsUnsaved() { return Visible(IDC_UNSAVED) && Enabled(IDC_SAVE); }
+  // Selects in the full list every window of the program and adds them, as the user would; how
+  // many were selected, 0 when the commands did not go through.
+  int AddWindowsOf(const std::string& exe) {
+    const std::string label = "[" + exe + "]";
+    const std::vector<std::string> items = ListTexts(IDC_FULL_LIST);
+    int selected = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (items[i].rfind(label, 0) != 0) continue;
+      SendMessageW(Control(IDC_FULL_LIST), LB_SETSEL, TRUE, static_cast<LPARAM>(i));
+      ++selected;
+    }
+    if (!Command(IDC_FULL_LIST) || !Command(IDC_ADD)) return 0;
+    return selected;
+  }
+
   std::wstring ControlText(int id) { return TextOf(Control(id)); }
   std::string Text(int id) { return Narrow(ControlText(id)); }
   bool Enabled(int id) { return IsWindowEnabled(Control(id)) != FALSE; }

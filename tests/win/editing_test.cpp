@@ -64,8 +64,7 @@ TEST_F(Editing, WorkedExampleAddUpdateAddAgain) {
   ASSERT_TRUE(notepad.Start(L"notepad.exe", {{"normal", Rect(10, 20, 800, 600), "Untitled - Notepad"}}));
   HWND window = notepad.Window("Untitled - Notepad");
   Build();
-  const HANDLE redLight = LightImage();
-  ASSERT_NE(redLight, nullptr);
+  ASSERT_TRUE(Pixels(static_cast<HBITMAP>(LightImage())) == ResourcePixels(L"RUJ")) << "red before any list";
 
   const int item = SelectFull(kUntitled);
   ASSERT_GT(item, 0) << "scanned at build";
@@ -83,7 +82,7 @@ TEST_F(Editing, WorkedExampleAddUpdateAddAgain) {
   EXPECT_TRUE(Visible(IDC_UNSAVED));
   EXPECT_TRUE(Enabled(IDC_SAVE));
   EXPECT_EQ(TextOf(dialog(), IDC_SAVE), "Save 1 window size and position");
-  EXPECT_EQ(LightImage(), redLight);
+  EXPECT_TRUE(Pixels(static_cast<HBITMAP>(LightImage())) == ResourcePixels(L"RUJ"));
   EXPECT_EQ(LightTip().rfind("zembrit not ready", 0), 0u) << LightTip();
 
   SetWindowPos(window, nullptr, 100, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "dialogs/controls_win.h"
 #include "dialogs/dialog_win.h"
 #include "dialogs/menus_win.h"
 #include "dialogs/message_box_win.h"
@@ -18,6 +19,7 @@
 #include "text/strings.h"
 #include "ui/configurator/ids.h"
 #include "ui/configurator/restore_list_box_win.h"
+#include "ui/restore_list_count.h"
 #include "ui/texts_win.h"
 #include "win32/holders_win.h"
 #include "win32/sounds_win.h"
@@ -188,8 +190,12 @@ int32_t HandOver(HWND dialog) {
 
 void TrayOnInit(HWND dialog) {
   const ListRead read = ReloadList(dialog);
-  // With a saved list the program starts as the agent.
-  if (RestoreListSaved()) StartAgent(dialog, read);
+  // The program starts as the agent, its dialog never shown, when it has a saved list to restore,
+  // or one it could not read and tries again at the next click. With nothing to restore the user
+  // gets the configurator, not an agent that restores nothing.
+  const bool agent = read == ListRead::Unreadable || (RestoreListSaved() && RestoreListCount() > 0);
+  ShowState(dialog, kSelf, agent ? SW_HIDE : SW_SHOW);
+  if (agent) StartAgent(dialog, read);
   BuildMenu();
 }
 
