@@ -13,10 +13,14 @@ namespace {
 
 constexpr char kCtrlZ = 26;
 
+// Nothing but blanks and TABs: such a line is no entry.
+bool Blank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+
 void CheckLoad(std::string_view bytes) {
   const RestoreListFile file = ParseRestoreListFile(bytes);
-  FUZZ_CHECK(file.entries.size() <= static_cast<size_t>(std::clamp(file.count, 0, kMaxRestoreEntries)));
+  FUZZ_CHECK(file.entries.size() <= static_cast<size_t>(kMaxRestoreEntries));
   for (const std::string& entry : file.entries) {
+    FUZZ_CHECK(!Blank(entry));
     FUZZ_CHECK(entry.find('\r') == std::string::npos);
     FUZZ_CHECK(entry.find('\n') == std::string::npos);
     FUZZ_CHECK(entry.find(kCtrlZ) == std::string::npos);
@@ -26,7 +30,6 @@ void CheckLoad(std::string_view bytes) {
       ParseRestoreListFile(ComposeRestoreListFile(file.screenWidth, file.screenHeight, file.entries));
   FUZZ_CHECK(again.screenWidth == file.screenWidth);
   FUZZ_CHECK(again.screenHeight == file.screenHeight);
-  FUZZ_CHECK(again.count == static_cast<int32_t>(file.entries.size()));
   FUZZ_CHECK(again.entries == file.entries);
 }
 
@@ -40,11 +43,19 @@ void CheckSave(FuzzedDataProvider& input) {
     if (input.remaining_bytes() == 0) break;
     entry = input.ConsumeRandomLengthString(512);
   }
+  // A blank entry is no entry when read back; the program never holds one (Add composes labels,
+  // and the load skips them), nor one that only line breaks and Ctrl-Z make blank on the way.
+  entries.erase(std::remove_if(entries.begin(), entries.end(),
+                               [](std::string entry) {
+                                 for (char& c : entry)
+                                   if (c == '\r' || c == '\n' || c == kCtrlZ) c = ' ';
+                                 return Blank(entry);
+                               }),
+                entries.end());
 
   const RestoreListFile file = ParseRestoreListFile(ComposeRestoreListFile(width, height, entries));
   FUZZ_CHECK(file.screenWidth == width);
   FUZZ_CHECK(file.screenHeight == height);
-  FUZZ_CHECK(file.count == static_cast<int32_t>(entries.size()));
   FUZZ_CHECK(file.entries.size() == entries.size());
   for (size_t i = 0; i < file.entries.size(); ++i) {
     const std::string& saved = entries[i];

@@ -17,9 +17,11 @@ LONG EdgeAfter(int32_t start, int32_t length) {
   return static_cast<LONG>(std::min<int64_t>(int64_t{start} + length, std::numeric_limits<LONG>::max()));
 }
 
-bool OnAMonitor(const Geometry& geometry) {
-  return RectOnAMonitor(RECT{geometry.left, geometry.top, EdgeAfter(geometry.left, geometry.width),
-                             EdgeAfter(geometry.top, geometry.height)});
+// The rule the dialog's own place follows: the caption bar's whole height on a monitor, so that the
+// user can always take the window.
+bool CaptionInReach(HWND window, const Geometry& geometry) {
+  return CaptionOnAMonitorIn(window, RECT{geometry.left, geometry.top, EdgeAfter(geometry.left, geometry.width),
+                                          EdgeAfter(geometry.top, geometry.height)});
 }
 
 }  // namespace
@@ -48,9 +50,9 @@ RestoreReport RestorePass(const std::vector<std::string>& entries) {
   RestoreReport report;
   std::vector<std::pair<HWND, Geometry>> placements;
   for (size_t i = 0; i < entries.size(); ++i) {
-    // A rectangle on no monitor present (saved on one that has gone) would put the window out of
-    // reach: it stays where it is.
-    if (windows[i] == 0 || !OnAMonitor(parsed[i].geometry)) {
+    // A rectangle whose caption bar no monitor present shows (saved on one that has gone, or above
+    // the screen) would put the window out of reach: it stays where it is.
+    if (windows[i] == 0 || !CaptionInReach(WindowOf(windows[i]), parsed[i].geometry)) {
       ReportFailed(report, entries[i]);
     } else {
       placements.emplace_back(WindowOf(windows[i]), parsed[i].geometry);

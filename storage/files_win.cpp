@@ -137,13 +137,18 @@ bool FileExists(const std::string& path) {
   return GetFileAttributesW(WidenPath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+bool FolderExists(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(WidenPath(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 bool FileRead(const std::string& path, std::string* bytes) {
   bytes->clear();
   const std::wstring widePath = WidenPath(path);
   HANDLE opened = INVALID_HANDLE_VALUE;
   TriedWhileHeld([&] {
-    opened = CreateFileW(widePath.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                         nullptr);
+    opened = CreateFileW(widePath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     return opened != INVALID_HANDLE_VALUE;
   });
   FileHolder file(opened);

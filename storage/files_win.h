@@ -4,8 +4,11 @@
 #include <string>
 
 bool FileExists(const std::string& path);
-// The whole file, or false when it cannot be opened. A file another program holds for a moment is
-// waited for briefly, as a save waits for it.
+bool FolderExists(const std::string& path);
+// The whole file, or false when it cannot be opened or read, with the system's reason in
+// GetLastError. It is opened sharing reading, writing and deleting, so that another program that
+// keeps it open and shares it never stops the read; one that shares nothing is waited for briefly,
+// as a save waits for it.
 bool FileRead(const std::string& path, std::string* bytes);
 // Writes a temporary file of its own beside the target and replaces the target in one step, so a
 // failed write leaves the previous file as it was and no temporary behind. A target held for a

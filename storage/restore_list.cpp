@@ -1,6 +1,6 @@
 #include "storage/restore_list.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "storage/lines.h"
 
@@ -29,10 +29,11 @@ RestoreListFile ParseRestoreListFile(std::string_view bytes) {
   LineReader reader(bytes, LoneLf::EndsLine);
   file.screenWidth = reader.NextNumber();
   file.screenHeight = reader.NextNumber();
-  file.count = reader.NextNumber();
-  int32_t entries = std::clamp<int32_t>(file.count, 0, kMaxRestoreEntries);
-  file.entries.reserve(static_cast<size_t>(entries));
-  // A count beyond the lines the file holds adds no empty items.
-  for (int32_t i = 0; i < entries && !reader.AtEnd(); ++i) file.entries.push_back(reader.Next());
+  reader.Next();  // the count line, which the entry lines themselves make good
+  while (file.entries.size() < static_cast<size_t>(kMaxRestoreEntries) && !reader.AtEnd()) {
+    std::string line = reader.Next();
+    if (line.find_first_not_of(" \t") == std::string::npos) continue;
+    file.entries.push_back(std::move(line));
+  }
   return file;
 }

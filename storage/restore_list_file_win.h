@@ -16,9 +16,12 @@ bool RestoreListFileSave(const std::vector<std::string>& entries);
 struct RestoreListRead {
   enum class Outcome {
     Missing,  // no file: nothing to load
-    // A file whose screen size reads as 0 x 0: empty, filled with something else, a folder, or
-    // held by another program past the wait. No save of the program gives one.
+    // A file whose screen size reads as 0 x 0: empty, filled with something else, or a folder. No
+    // save of the program gives one.
     HoldsNoList,
+    // A file that is there and could not be read: another program holds it past the wait. What it
+    // holds is not known, so it is no empty list.
+    Unreadable,
     Read,
   };
   Outcome outcome = Outcome::Missing;
@@ -27,3 +30,14 @@ struct RestoreListRead {
   bool screenDiffers = false;
 };
 RestoreListRead RestoreListFileLoad();
+
+// The file as a Save would find it: whether it may be replaced without asking the user.
+enum class ListFileNow {
+  // Missing, holding no list, or holding the very list the program last read from it or wrote.
+  AsLastSeen,
+  // Holding a list the program never read from it nor wrote: another program wrote it, or held it
+  // when the program tried to read it.
+  Changed,
+  Unreadable,
+};
+ListFileNow RestoreListFileNow();

@@ -97,14 +97,20 @@ inline std::string RestoreListBytes(const std::vector<std::string>& entries,
   return ComposeRestoreListFile(screen.width, screen.height, entries);
 }
 
-// The target opened without sharing, the way a virus scanner holds a fresh file; another thread
-// lets it go after a while, or when the holder goes, whichever comes first.
+// How another program holds the file: sharing nothing, the way a virus scanner holds a fresh file,
+// or open for reading and writing and sharing everything, the way an editor or a sync tool keeps it.
+enum class Sharing { Nothing, Everything };
+
+// The target held by another program; another thread lets it go after a while, or when the holder
+// goes, whichever comes first.
 class HeldFile {
  public:
-  HeldFile(const std::wstring& path, DWORD holdMs)
+  HeldFile(const std::wstring& path, DWORD holdMs, Sharing sharing = Sharing::Nothing)
       : holdMs_(holdMs), released_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
-    handle_ = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                          nullptr);
+    const bool all = sharing == Sharing::Everything;
+    handle_ = CreateFileW(path.c_str(), all ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ,
+                          all ? FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE : 0, nullptr,
+                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle_ != INVALID_HANDLE_VALUE) thread_ = CreateThread(nullptr, 0, Release, this, 0, nullptr);
   }
   ~HeldFile() {

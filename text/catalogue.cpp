@@ -29,6 +29,17 @@ constexpr PlainText kPlainTexts[] = {
     {"READ_ERR_DLG_LBL", "These windows did not answer or have closed; their entries were not changed:",
      "Ces fenêtres n'ont pas répondu ou ont été fermées ; leurs entrées n'ont pas changé :"},
     {"READ_ERR_DLG_TITLE", "zembrit: windows not read", "zembrit : fenêtres non lues"},
+    {"SAVE_ASK_CHANGED_LBL", "Another program changed this restore list file, or held it when zembrit read it:",
+     "Un autre programme a changé ce fichier de liste de restauration, ou le tenait quand zembrit l'a lu :"},
+    {"SAVE_ASK_UNREAD_LBL", "zembrit cannot read this restore list file now (another program may be holding it):",
+     "zembrit ne peut pas lire ce fichier de liste de restauration maintenant (un autre programme le tient "
+     "peut-être) :"},
+    {"SAVE_ASK_QUESTION", "Replace it with the list shown here? No keeps the file as it is and shows its list.",
+     "Le remplacer par la liste affichée ici ? Non garde le fichier tel quel et affiche sa liste."},
+    {"SAVE_ASK_TITLE", "zembrit: replace the list file?", "zembrit : remplacer le fichier de liste ?"},
+    {"LANG_ERR_DLG_LBL", "The language could not be changed: zembrit could not create or remove this file:",
+     "La langue n'a pas pu être changée : zembrit n'a pas pu créer ou supprimer ce fichier :"},
+    {"LANG_ERR_DLG_TITLE", "zembrit: language not changed", "zembrit : langue non changée"},
     {"BALOON_REST_OK<", "window restored", "fenêtre restaurée"},
     {"BALOON_REST_OK>", "windows restored", "fenêtres restaurées"},
     {"BALOON_REST_KO<", "window could not be restored:",
@@ -48,6 +59,11 @@ constexpr PlainText kPlainTexts[] = {
      "Choose some programs to be restored and click the \"Save\" button",
      "zembrit n'est pas prêt\r"
      "Choisissez des programmes à restaurer et cliquez sur le bouton \"Sauver\""},
+    {"BALOON_UNREAD",
+     "The restore list could not be read: another program may be holding its file.\r"
+     "Left-click to try again, right-click to display menu",
+     "La liste de restauration n'a pas pu être lue : un autre programme tient peut-être son fichier.\r"
+     "Cliquez gauche pour réessayer, cliquez droit pour afficher le menu"},
     {"BALOON_NOC",
      "Current screen(s) configuration is different from origin.\r"
      "Click this baloon to force zembrit anyway.",

@@ -6,9 +6,11 @@
 #include "text/catalogue.h"
 #include "ui/restore_list_count.h"
 
-std::string Text(const char* key) {
-  return LookupText(key, FrenchInForce() ? Language::French : Language::English, RestoreListCount());
-}
+Language LanguageInForce() { return FrenchInForce() ? Language::French : Language::English; }
+
+std::string Text(const char* key) { return TextIn(LanguageInForce(), key); }
+
+std::string TextIn(Language language, const char* key) { return LookupText(key, language, RestoreListCount()); }
 
 void ExplainPicture(HWND dialog, unsigned id, const char* key) {
   const std::string text = Text(key);

@@ -16,25 +16,30 @@ BOOL CALLBACK NoteMonitorHoldingCaption(HMONITOR, HDC, LPRECT monitor, LPARAM pa
   return sought->held ? FALSE : TRUE;
 }
 
+// Between the top border and the bottom of the caption, inside the side borders: the bar with the
+// system menu and the buttons. Measured from the styles, as a minimised window's frame no longer
+// shows it; a frame without a caption gives the whole rectangle.
+RECT CaptionBar(HWND window, const RECT& placed) {
+  RECT frame{0, 0, 0, 0};
+  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)));
+  RECT bar{placed.left - frame.left, placed.top + frame.bottom, placed.right - frame.right, placed.top - frame.top};
+  return IsRectEmpty(&bar) ? placed : bar;
+}
+
 }  // namespace
 
-bool CaptionOnAMonitorAt(HWND window, int x, int y) {
-  WINDOWINFO info{};
-  info.cbSize = sizeof(info);
-  if (!GetWindowInfo(window, &info)) return false;
-  // Between the top border and the client area, inside the side borders: the bar with the system
-  // menu and the buttons.
-  CaptionSought sought{{info.rcWindow.left + static_cast<LONG>(info.cxWindowBorders),
-                        info.rcWindow.top + static_cast<LONG>(info.cyWindowBorders),
-                        info.rcWindow.right - static_cast<LONG>(info.cxWindowBorders), info.rcClient.top},
-                       false};
-  if (IsRectEmpty(&sought.caption)) sought.caption = info.rcWindow;
-  OffsetRect(&sought.caption, x - info.rcWindow.left, y - info.rcWindow.top);
+bool CaptionOnAMonitorIn(HWND window, const RECT& placed) {
+  CaptionSought sought{CaptionBar(window, placed), false};
   EnumDisplayMonitors(nullptr, nullptr, NoteMonitorHoldingCaption, reinterpret_cast<LPARAM>(&sought));
   return sought.held;
 }
 
-bool RectOnAMonitor(const RECT& rect) { return MonitorFromRect(&rect, MONITOR_DEFAULTTONULL) != nullptr; }
+bool CaptionOnAMonitorAt(HWND window, int x, int y) {
+  RECT rect{};
+  if (!GetWindowRect(window, &rect)) return false;
+  return CaptionOnAMonitorIn(window, RECT{x, y, x + (rect.right - rect.left), y + (rect.bottom - rect.top)});
+}
 
 bool SizedAsItsMonitor(HWND window) {
   MONITORINFO monitor{};

@@ -181,10 +181,13 @@ TEST_F(AgentMends, ASecondExitBringsTheOneBoxForwardAndNoNeverEnds) {
 }
 
 // A list saved with a monitor left of this screen, which has gone: a click warns, and the forced
-// restore leaves the window whose place lies on no monitor where it is, counted as not restored. A
-// place that reaches onto the screen, and one on it, are restored.
-TEST_F(AgentMends, AForcedRestorePutsNoWindowWhereNoMonitorShowsIt) {
+// restore leaves where it is, counted as not restored, every window whose caption bar would lie
+// where no monitor shows its whole height: on the monitor that has gone, above the screen, or cut
+// by its top edge. A place whose caption bar reaches onto the screen, one with only its caption bar
+// on it, and one on it, are restored.
+TEST_F(AgentMends, AForcedRestorePutsNoCaptionWhereNoMonitorShowsIt) {
   const Geometry away{500, 350, 300, 200};
+  const int bottom = GetSystemMetrics(SM_CYVIRTUALSCREEN);
   const struct {
     const wchar_t* exe;
     Geometry saved;
@@ -193,6 +196,10 @@ TEST_F(AgentMends, AForcedRestorePutsNoWindowWhereNoMonitorShowsIt) {
       {L"leftfix.exe", {-900, 100, 300, 200}, false},
       {L"edgefix.exe", {-200, 120, 300, 200}, true},
       {L"onfix.exe", {90, 70, 400, 280}, true},
+      {L"abovefix.exe", {100, -120, 300, 200}, false},
+      {L"cutfix.exe", {420, -10, 300, 200}, false},
+      {L"topfix.exe", {760, 0, 300, 200}, true},
+      {L"lowfix.exe", {200, bottom - 60, 300, 200}, true},  // only its caption bar on the screen
   };
   std::vector<std::unique_ptr<fixture::Process>> programs;
   std::vector<std::string> entries;
@@ -214,7 +221,8 @@ TEST_F(AgentMends, AForcedRestorePutsNoWindowWhereNoMonitorShowsIt) {
     ASSERT_TRUE(fixture::Synchronise(window));
     EXPECT_EQ(fixture::WindowGeometry(window), windows[i].placed ? windows[i].saved : away);
   }
-  EXPECT_TRUE(zdriver::WaitForBalloon(L"2 windows restored\r1 window could not be restored:\r- leftfix.exe"))
+  EXPECT_TRUE(zdriver::WaitForBalloon(L"4 windows restored\r3 windows could not be restored:\r- abovefix.exe\r"
+                                      L"- cutfix.exe\r- leftfix.exe"))
       << zdriver::ShownTexts(true);
   EXPECT_EQ(z_.ExitConfirmed(), 0u);
 }

@@ -462,6 +462,14 @@ TEST_F(Agent, FailedSaveKeepsTheListMarkedUnsaved) {
       ASSERT_TRUE(SetFileAttributesW(ListPath().c_str(), FILE_ATTRIBUTE_READONLY));
     }
     z.PostCommand(IDC_SAVE);
+    if (c.holdTarget) {
+      // What the held file holds cannot be read: the save asks before it replaces it.
+      const HWND question = z.WaitForBox();
+      ASSERT_NE(question, nullptr);
+      EXPECT_EQ(zdriver::TextOf(question), L"zembrit : remplacer le fichier de liste ?");
+      PostMessageW(question, WM_COMMAND, IDYES, 0);
+      ASSERT_TRUE(fixture::WaitUntil([&] { return !IsWindow(question); }, kWaitMs));
+    }
     const HWND box = z.WaitForBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(zdriver::TextOf(box), c.caption);
@@ -486,20 +494,6 @@ TEST_F(Agent, FailedSaveKeepsTheListMarkedUnsaved) {
     ASSERT_TRUE(z.Command(CMD_ENGLISH));  // the exit confirmation is looked for by its English caption
     ExpectCleanExit(z);
   }
-}
-
-TEST_F(Agent, FrenchThatCannotBeWrittenLeavesTheTextsEnglish) {
-  Zembrit z;
-  ASSERT_TRUE(z.StartSettled());
-  // A file in place of the storage folder: the marker has nowhere to go.
-  RemoveTree(StorageFolder());
-  EXPECT_TRUE(WriteBytes(StorageFolder(), ""));
-  EXPECT_TRUE(z.Command(CMD_FRENCH));
-  EXPECT_FALSE(Exists(MarkerPath()));
-  EXPECT_EQ(z.ControlText(IDC_RESTORE_CAPTION), L"Programs to restore :");
-  EXPECT_EQ(z.ControlText(IDC_SAVE), L"Save 0 window size and position");
-  ExpectCleanExit(z);
-  EXPECT_TRUE(DeleteFileW(StorageFolder().c_str()));
 }
 
 // Helper for tray_click.sh: waits for the X side to click the icon with the real mouse.

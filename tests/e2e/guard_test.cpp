@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cwchar>
 #include <string>
 
 #include "fixture_support.h"
@@ -60,6 +62,38 @@ TEST(Guard, FirstStartProceedsAndCreatesTheStorageFolder) {
     EXPECT_TRUE(first.Synchronise());
     EXPECT_TRUE(first.Running());
   }
+  RemoveTree(StorageFolder());
+}
+
+// Two copies let go at the same moment, again and again: every time exactly one runs, with its
+// dialog, and the other ends with exit code 0. guard_race.sh runs this with the number of pairs in
+// ZEMBRIT_GUARD_PAIRS.
+TEST(Guard, DISABLED_OfTwoCopiesStartedTogetherExactlyOneRuns) {
+  wchar_t value[16] = {};
+  const int pairs = GetEnvironmentVariableW(L"ZEMBRIT_GUARD_PAIRS", value, 16) ? _wtoi(value) : 20;
+  ASSERT_GT(pairs, 0);
+  int running[3] = {};
+  for (int pair = 0; pair < pairs; ++pair) {
+    zdriver::Zembrit copies[2];
+    ASSERT_TRUE(copies[0].StartHeld());
+    ASSERT_TRUE(copies[1].StartHeld());
+    copies[0].Resume();
+    copies[1].Resume();
+    // The refused copy ends at once; the one that runs shows its dialog (no list is saved).
+    const HANDLE handles[2] = {copies[0].Handle(), copies[1].Handle()};
+    WaitForMultipleObjects(2, handles, FALSE, zdriver::kFindTimeoutMs);
+    int runs = 0;
+    for (zdriver::Zembrit& copy : copies) {
+      if (copy.Dialog() && copy.Running()) {
+        ++runs;
+      } else {
+        EXPECT_EQ(copy.WaitExit(zdriver::kFindTimeoutMs), 0u) << "pair " << pair;
+      }
+    }
+    ++running[runs];
+    EXPECT_EQ(runs, 1) << "pair " << pair;
+  }
+  std::printf("%d pairs: exactly one ran %d times, none %d, both %d\n", pairs, running[1], running[0], running[2]);
   RemoveTree(StorageFolder());
 }
 

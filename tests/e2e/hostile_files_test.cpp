@@ -1,5 +1,6 @@
-// The real zembrit.exe started as the agent over damaged and hostile restore-list files: it starts,
-// answers, moves and sizes nothing, and exits normally.
+// The real zembrit.exe started over damaged and hostile restore-list files: it starts (as the agent,
+// or as the configurator when a file gives nothing to restore), answers, moves and sizes nothing,
+// and exits normally.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -80,7 +81,10 @@ TEST(HostileRestoreListFile, AgentStartsAnswersLeavesTheWindowAsItWasAndExitsCle
     EXPECT_EQ(WaitForInputIdle(zembrit.Handle(), kStartUpLimitMs), 0u) << "start-up";
     const HWND dialog = zembrit.Dialog();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_FALSE(IsWindowVisible(dialog)) << "the file exists: it starts as the agent";
+    // The agent when the file gives entries, the configurator when it gives nothing to restore.
+    EXPECT_TRUE(fixture::WaitUntil([&] { return IsWindowVisible(dialog) || zembrit.IconPresent(); },
+                                   zdriver::kFindTimeoutMs))
+        << "settled in one of its two modes";
     EXPECT_TRUE(Answers(dialog, WM_NULL, 0, 1000));
 
     EXPECT_TRUE(Answers(dialog, kTrayMessage, WM_LBUTTONUP, 10000)) << "left click";

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fixture_support.h"
@@ -24,13 +25,6 @@ using zdriver::Zembrit;
 constexpr DWORD kWaitMs = 10000;
 // The text of a message box is its static control of ID -1.
 constexpr int kMessageBoxText = 0xFFFF;
-// Configuration from the tray menu, and the dialog shown.
-bool ShowFromTheTrayMenu(Zembrit& z) {
-  return z.Command(CMD_CONFIG) && fixture::WaitUntil([&] { return z.DialogVisible(); }, kWaitMs);
-}
-
-bool ShowsUnsaved(Zembrit& z) { return z.Visible(IDC_UNSAVED) && z.Enabled(IDC_SAVE); }
-bool ShowsSaved(Zembrit& z) { return !z.Visible(IDC_UNSAVED) && !z.Enabled(IDC_SAVE); }
 
 // The file's lines as a text editor on Linux saves them.
 std::string WithLfLineEnds(std::string bytes) {
@@ -69,9 +63,9 @@ TEST_F(ListFile, ConfigurationShowsTheFileAsItIsNow) {
 
   ASSERT_TRUE(testfiles::WriteBytes(zdriver::RestoreListPath(),
                                     WithLfLineEnds(zdriver::RestoreListBytes({alphaMoved, beta, added}))));
-  ASSERT_TRUE(ShowFromTheTrayMenu(z));
+  ASSERT_TRUE(z.ShowFromTheTrayMenu());
   EXPECT_EQ(z.ListTexts(IDC_RESTORE_LIST), (std::vector<std::string>{alphaMoved, beta, added}));
-  EXPECT_TRUE(ShowsSaved(z));
+  EXPECT_TRUE(z.ShowsSaved());
 
   const int betaItem = z.FindItem(IDC_RESTORE_LIST, beta);
   ASSERT_NE(betaItem, 0);
@@ -82,10 +76,46 @@ TEST_F(ListFile, ConfigurationShowsTheFileAsItIsNow) {
   EXPECT_EQ(z.ExitConfirmed(), 0u);
 }
 
+// The user appends an entry in a text editor and leaves the count line as it was, with a blank line
+// on the way: every entry line is read, the blank one is no entry. The click restores both windows,
+// Configuration shows both, and a Save writes the file in the program's own form.
+TEST_F(ListFile, EveryEntryLineIsReadWhateverTheCountSays) {
+  const Geometry away{500, 350, 300, 200};
+  const Geometry alphaSaved{60, 50, 320, 220};
+  const Geometry betaSaved{420, 90, 300, 240};
+  fixture::Process programs;
+  ASSERT_TRUE(programs.Start(L"pastfix.exe", {{"normal", fixture::Rect(away), "Alpha"},
+                                              {"normal", fixture::Rect(away), "Beta"}}));
+  const std::string alpha = ComposeEntry("[pastfix.exe]  Alpha", alphaSaved);
+  const std::string beta = ComposeEntry("[pastfix.exe]  Beta", betaSaved);
+  ASSERT_TRUE(testfiles::WriteBytes(zdriver::RestoreListPath(),
+                                    zdriver::RestoreListBytes({alpha}) + "\r\n" + beta + "\r\n"));
+  Zembrit z;
+  ASSERT_TRUE(z.StartSettled());
+  EXPECT_TRUE(zdriver::WaitForBalloon(L"Left-click to restore 2 windows\rRight-click to display menu"))
+      << zdriver::ShownTexts(true);
+  ASSERT_TRUE(z.Tray(WM_LBUTTONUP));
+  for (const auto& [title, saved] : {std::pair{"Alpha", alphaSaved}, std::pair{"Beta", betaSaved}}) {
+    const HWND window = programs.Window(title);
+    ASSERT_TRUE(fixture::Synchronise(window));
+    EXPECT_EQ(fixture::WindowGeometry(window), saved) << title;
+  }
+  EXPECT_TRUE(zdriver::WaitForBalloon(L"2 windows restored")) << zdriver::ShownTexts(true);
+
+  ASSERT_TRUE(z.ShowFromTheTrayMenu());
+  EXPECT_EQ(z.ListTexts(IDC_RESTORE_LIST), (std::vector<std::string>{alpha, beta}));
+  EXPECT_TRUE(z.ShowsSaved());
+  ASSERT_TRUE(z.Select(IDC_RESTORE_LIST, z.FindItem(IDC_RESTORE_LIST, alpha)));
+  ASSERT_TRUE(z.Command(IDC_REMOVE));
+  ASSERT_TRUE(z.Command(IDC_SAVE));
+  EXPECT_EQ(testfiles::ReadBytes(zdriver::RestoreListPath()), zdriver::RestoreListBytes({beta}));
+  EXPECT_EQ(z.ExitConfirmed(), 0u);
+}
+
 // A file whose screen size reads as 0 x 0 holds no list. While the agent runs it is taken for a
 // file that is gone: the agent keeps its entries and restores them without a screen warning, and
 // Configuration shows them as not saved, for Save to write them again. At start-up it gives an
-// empty list.
+// empty list, and with nothing to restore the configurator shows.
 TEST_F(ListFile, AFileThatHoldsNoListIsTakenForAFileThatIsGone) {
   const Geometry away{500, 350, 300, 200};
   const Geometry saved{90, 70, 400, 280};
@@ -117,10 +147,10 @@ TEST_F(ListFile, AFileThatHoldsNoListIsTakenForAFileThatIsGone) {
     {
       Zembrit z;
       ASSERT_TRUE(z.StartSettled());
-      EXPECT_TRUE(z.IconPresent()) << "the file is there: the agent starts";
-      ASSERT_TRUE(ShowFromTheTrayMenu(z));
+      EXPECT_TRUE(z.DialogVisible()) << "nothing to restore: the configurator, not the agent";
+      EXPECT_FALSE(z.IconPresent());
       EXPECT_TRUE(z.ListTexts(IDC_RESTORE_LIST).empty());
-      EXPECT_TRUE(ShowsSaved(z));
+      EXPECT_TRUE(z.ShowsSaved());
       EXPECT_EQ(z.ExitConfirmed(), 0u);
     }
 
@@ -134,13 +164,13 @@ TEST_F(ListFile, AFileThatHoldsNoListIsTakenForAFileThatIsGone) {
     EXPECT_EQ(fixture::WindowGeometry(alpha), saved) << "restored from the entries the agent holds";
     EXPECT_TRUE(zdriver::WaitForBalloon(L"1 window restored")) << zdriver::ShownTexts(true);
 
-    ASSERT_TRUE(ShowFromTheTrayMenu(z));
+    ASSERT_TRUE(z.ShowFromTheTrayMenu());
     EXPECT_EQ(z.ListTexts(IDC_RESTORE_LIST), std::vector<std::string>{entry});
-    EXPECT_TRUE(ShowsUnsaved(z));
+    EXPECT_TRUE(z.ShowsUnsaved());
     if (c.kind == Kind::Folder) ASSERT_TRUE(RemoveDirectoryW(path.c_str()));
     ASSERT_TRUE(z.Command(IDC_SAVE));
     EXPECT_EQ(testfiles::ReadBytes(path), list);
-    EXPECT_TRUE(ShowsSaved(z));
+    EXPECT_TRUE(z.ShowsSaved());
     EXPECT_EQ(z.ExitConfirmed(), 0u);
   }
 }
@@ -171,7 +201,7 @@ TEST_F(ListFile, DISABLED_SaveThatFillsTheDiskMidwaySaysSoAndKeepsTheOldList) {
 
   Zembrit z;
   ASSERT_TRUE(z.StartSettled());
-  ASSERT_TRUE(ShowFromTheTrayMenu(z));
+  ASSERT_TRUE(z.ShowFromTheTrayMenu());
   ASSERT_EQ(z.ListTexts(IDC_RESTORE_LIST).size(), entries.size());
   ASSERT_TRUE(z.Select(IDC_RESTORE_LIST, 1));
   ASSERT_TRUE(z.Command(IDC_REMOVE));
@@ -198,13 +228,13 @@ TEST_F(ListFile, DISABLED_SaveThatFillsTheDiskMidwaySaysSoAndKeepsTheOldList) {
   PostMessageW(box, WM_COMMAND, IDOK, 0);
   ASSERT_TRUE(fixture::WaitUntil([&] { return !IsWindow(box); }, kWaitMs));
   EXPECT_EQ(z.ListTexts(IDC_RESTORE_LIST), edited);
-  EXPECT_TRUE(ShowsUnsaved(z));
+  EXPECT_TRUE(z.ShowsUnsaved());
 
   // With room again the same button saves.
   ASSERT_TRUE(DeleteFileW((folder + L"\\ballast").c_str()));
   ASSERT_TRUE(z.Command(IDC_SAVE));
   EXPECT_EQ(testfiles::ReadBytes(path), zdriver::RestoreListBytes(edited));
-  EXPECT_TRUE(ShowsSaved(z));
+  EXPECT_TRUE(z.ShowsSaved());
   EXPECT_EQ(z.ExitConfirmed(), 0u);
 }
 

@@ -3,48 +3,26 @@
 // back as UTF-16 in both languages. double_byte_titles.sh runs these again under code page 932, where
 // a French letter taken for a system-code-page byte would start a double-byte character.
 #include <windows.h>
-#include <oleacc.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "e2e/screen_reader.h"
 #include "fixture_support.h"
 #include "restore/entry.h"
 #include "zembrit_driver.h"
 
 namespace {
 
+using zdriver::AccessibleName;
 using zdriver::Zembrit;
 
 constexpr DWORD kWaitMs = 10000;
 constexpr char kFixtureExe[] = "fixture.exe";
 // The static control of a message box that holds its text.
 constexpr int kMessageBoxText = 0xFFFF;
-
-// liboleacc.a's IID_IAccessible, taken without dllimport, is a wrong GUID: every call then fails
-// with E_NOINTERFACE.
-constexpr IID kAccessible = {0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
-
-// What MSAA answers for the control itself, as a screen reader asks it; "<none>" when it has no name.
-std::wstring AccessibleName(HWND control) {
-  IAccessible* accessible = nullptr;
-  if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), kAccessible,
-                                        reinterpret_cast<void**>(&accessible))))
-    return L"<no accessible object>";
-  VARIANT self;
-  VariantInit(&self);
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  BSTR name = nullptr;
-  const HRESULT result = accessible->get_accName(self, &name);
-  accessible->Release();
-  if (result != S_OK || name == nullptr) return L"<none>";
-  std::wstring text(name, SysStringLen(name));
-  SysFreeString(name);
-  return text;
-}
 
 // The program's own tips that are shown now, read as the tooltip control holds them.
 std::vector<std::wstring> ShownTips(Zembrit& z) {

@@ -35,11 +35,6 @@ POINT TopLeft(HWND window) {
 // Started, and its dialog shown: the program has no restore list saved yet.
 bool StartShown(Zembrit& z) { return z.StartSettled() && z.DialogVisible(); }
 
-// Configuration from the tray menu, and the dialog shown.
-bool ShowFromTheTrayMenu(Zembrit& z) {
-  return z.Command(CMD_CONFIG) && fixture::WaitUntil([&] { return z.DialogVisible(); }, kWaitMs);
-}
-
 // An entry of a program that never runs: a list the agent starts with and nothing moves by.
 constexpr char kAbsentEntry[] = "[absent.exe]  Nowhere  300x200 @ 10,10";
 
@@ -56,20 +51,6 @@ POINT CentredPlace() {
 std::wstring ShownBalloonText() {
   const std::vector<HWND> balloons = zdriver::ShownTooltips(true);
   return balloons.empty() ? std::wstring() : zdriver::TextOf(balloons.front());
-}
-
-// Selects in the full list every window of the program and adds them, as the user would.
-int AddWindowsOf(Zembrit& z, const std::string& exe) {
-  const std::string label = "[" + exe + "]";
-  const std::vector<std::string> items = z.ListTexts(IDC_FULL_LIST);
-  int selected = 0;
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (items[i].rfind(label, 0) != 0) continue;
-    SendMessageW(z.Control(IDC_FULL_LIST), LB_SETSEL, TRUE, static_cast<LPARAM>(i));
-    ++selected;
-  }
-  if (!z.Command(IDC_FULL_LIST) || !z.Command(IDC_ADD)) return 0;
-  return selected;
 }
 
 class UserFaults : public ::testing::Test {
@@ -151,7 +132,7 @@ TEST_F(UserFaults, ConfigurationFromTheTrayMenuShowsTheDialogOnAMonitor) {
                              SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
     ASSERT_TRUE(fixture::Synchronise(z.Dialog()));
 
-    ASSERT_TRUE(ShowFromTheTrayMenu(z));
+    ASSERT_TRUE(z.ShowFromTheTrayMenu());
     const POINT at = TopLeft(z.Dialog());
     EXPECT_EQ(at.x, centred.x);
     EXPECT_EQ(at.y, centred.y);
@@ -178,20 +159,20 @@ TEST_F(UserFaults, DialogMovedThenHandedOverComesBackThereAndInTheNextRun) {
     {
       Zembrit z;
       ASSERT_TRUE(z.StartSettled());
-      ASSERT_TRUE(ShowFromTheTrayMenu(z));
+      ASSERT_TRUE(z.ShowFromTheTrayMenu());
       ASSERT_TRUE(SetWindowPos(z.Dialog(), nullptr, moved.x, moved.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER));
       ASSERT_TRUE(fixture::Synchronise(z.Dialog()));
       ASSERT_TRUE(z.SysCommand(c.command));
       ASSERT_FALSE(z.DialogVisible()) << "handed over to the agent";
 
-      ASSERT_TRUE(ShowFromTheTrayMenu(z));
+      ASSERT_TRUE(z.ShowFromTheTrayMenu());
       EXPECT_EQ(TopLeft(z.Dialog()).x, moved.x);
       EXPECT_EQ(TopLeft(z.Dialog()).y, moved.y);
       EXPECT_EQ(z.ExitConfirmed(), 0u);
     }
     Zembrit again;
     ASSERT_TRUE(again.StartSettled());
-    ASSERT_TRUE(ShowFromTheTrayMenu(again));
+    ASSERT_TRUE(again.ShowFromTheTrayMenu());
     EXPECT_EQ(TopLeft(again.Dialog()).x, moved.x);
     EXPECT_EQ(TopLeft(again.Dialog()).y, moved.y);
     EXPECT_EQ(again.ExitConfirmed(), 0u);
@@ -219,7 +200,7 @@ TEST_F(UserFaults, ListWhoseFileIsGoneShowsAsNotSavedAndSavesAgain) {
     ASSERT_TRUE(DeleteFileW(zdriver::RestoreListPath().c_str()));
     if (c.clicked) ASSERT_TRUE(z.Tray(WM_LBUTTONUP));
 
-    ASSERT_TRUE(ShowFromTheTrayMenu(z));
+    ASSERT_TRUE(z.ShowFromTheTrayMenu());
     EXPECT_EQ(z.ListTexts(IDC_RESTORE_LIST), std::vector<std::string>{kAbsentEntry});
     EXPECT_TRUE(z.Visible(IDC_UNSAVED));
     EXPECT_TRUE(z.Enabled(IDC_SAVE));
@@ -238,7 +219,7 @@ TEST_F(UserFaults, SaveMakesTheDeletedStorageFolderAgain) {
   ASSERT_TRUE(programs.Start(L"foldfix.exe", {{"normal", fixture::Rect(40, 60, 320, 200), "Alpha"}}));
   Zembrit z;
   ASSERT_TRUE(StartShown(z));
-  ASSERT_EQ(AddWindowsOf(z, "foldfix.exe"), 1);
+  ASSERT_EQ(z.AddWindowsOf("foldfix.exe"), 1);
   testfiles::RemoveTree(testfiles::StorageFolder());
   ASSERT_FALSE(testfiles::Exists(testfiles::StorageFolder()));
 
@@ -286,7 +267,7 @@ TEST_F(UserFaults, HandOverBalloonCountsTheReloadedList) {
   ASSERT_TRUE(z.StartSettled());
   ASSERT_TRUE(z.Command(CMD_CONFIG));
   ASSERT_TRUE(fixture::WaitUntil([] { return ShownBalloonText().empty(); }, kWaitMs));
-  ASSERT_EQ(AddWindowsOf(z, "addfix.exe"), 2);
+  ASSERT_EQ(z.AddWindowsOf("addfix.exe"), 2);
   ASSERT_EQ(z.ListTexts(IDC_RESTORE_LIST).size(), 3u);
 
   ASSERT_TRUE(z.SysCommand(SC_MINIMIZE));

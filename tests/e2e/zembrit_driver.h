@@ -131,14 +131,17 @@ class AgentIcon {
   bool Present() const { return Notify(NIM_MODIFY); }
   // What a restart of the shell does to the icon.
   void RemoveBehindItsBack() const { Notify(NIM_DELETE); }
+  // The icon's balloon taken away, as its timeout does, so that the next one is seen coming.
+  void HideBalloon() const { Notify(NIM_MODIFY, NIF_INFO); }
 
  private:
-  bool Notify(DWORD action) const {
+  bool Notify(DWORD action, UINT flags = 0) const {
     if (!dialog_) return false;
     NOTIFYICONDATAW record = {};
     record.cbSize = sizeof(record);
     record.hWnd = dialog_;
     record.uID = id_;
+    record.uFlags = flags;
     return Shell_NotifyIconW(action, &record) != FALSE;
   }
   HWND dialog_;
@@ -177,14 +180,15 @@ class Zembrit {
   }
 
   bool Start(const std::wstring& exe = BinaryFolder() + L"\\zembrit.exe") {
-    std::wstring commandLine = L"\"" + exe + L"\"";
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof(startup);
-    if (!CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &info_))
-      return false;
+    if (!Create(exe, 0)) return false;
     CloseHandle(info_.hThread);
     return true;
+  }
+  // Started with its first thread held until Resume, so that two copies can be let go together.
+  bool StartHeld() { return Create(BinaryFolder() + L"\\zembrit.exe", CREATE_SUSPENDED); }
+  void Resume() {
+    ResumeThread(info_.hThread);
+    CloseHandle(info_.hThread);
   }
   // Started, and settled in one of its two modes: the configurator shown or the icon added.
   // Says on the standard error why not, as a failed start gives the test nothing else to show.
@@ -275,6 +279,28 @@ class Zembrit {
     return Command(id);
   }
 
+  // Configuration from the tray menu, and the dialog shown.
+  bool ShowFromTheTrayMenu() {
+    return Command(CMD_CONFIG) && fixture::WaitUntil([&] { return DialogVisible(); }, kFindTimeoutMs);
+  }
+  // The restore list shown as saved, or as changes not saved: the notice and the Save button.
+  bool ShowsSaved() { return !Visible(IDC_UNSAVED) && !Enabled(IDC_SAVE); }
+  bool ShowsUnsaved() { return Visible(IDC_UNSAVED) && Enabled(IDC_SAVE); }
+  // Selects in the full list every window of the program and adds them, as the user would; how
+  // many were selected, 0 when the commands did not go through.
+  int AddWindowsOf(const std::string& exe) {
+    const std::string label = "[" + exe + "]";
+    const std::vector<std::string> items = ListTexts(IDC_FULL_LIST);
+    int selected = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (items[i].rfind(label, 0) != 0) continue;
+      SendMessageW(Control(IDC_FULL_LIST), LB_SETSEL, TRUE, static_cast<LPARAM>(i));
+      ++selected;
+    }
+    if (!Command(IDC_FULL_LIST) || !Command(IDC_ADD)) return 0;
+    return selected;
+  }
+
   std::wstring ControlText(int id) { return TextOf(Control(id)); }
   std::string Text(int id) { return Narrow(ControlText(id)); }
   bool Enabled(int id) { return IsWindowEnabled(Control(id)) != FALSE; }
@@ -352,6 +378,13 @@ class Zembrit {
   }
 
  private:
+  bool Create(const std::wstring& exe, DWORD flags) {
+    std::wstring commandLine = L"\"" + exe + L"\"";
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    return CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, flags, nullptr, nullptr, &startup,
+                          &info_) != FALSE;
+  }
   static bool Unsettled(const std::string& why) {
     std::fprintf(stderr, "zembrit did not settle: %s\n", why.c_str());
     return false;

@@ -28,6 +28,17 @@ TEST(LookupText, PlainAndTwoLineTextsInBothLanguages) {
       {"SAVE_ERR_DLG_LBL", "The restore list could not be saved in this file:",
        "La liste de restauration n'a pas pu être sauvée dans ce fichier :"},
       {"SAVE_ERR_DLG_TITLE", "zembrit: list not saved", "zembrit : liste non sauvée"},
+      {"SAVE_ASK_CHANGED_LBL", "Another program changed this restore list file, or held it when zembrit read it:",
+       "Un autre programme a changé ce fichier de liste de restauration, ou le tenait quand zembrit l'a lu :"},
+      {"SAVE_ASK_UNREAD_LBL", "zembrit cannot read this restore list file now (another program may be holding it):",
+       "zembrit ne peut pas lire ce fichier de liste de restauration maintenant (un autre programme le tient "
+       "peut-être) :"},
+      {"SAVE_ASK_QUESTION", "Replace it with the list shown here? No keeps the file as it is and shows its list.",
+       "Le remplacer par la liste affichée ici ? Non garde le fichier tel quel et affiche sa liste."},
+      {"SAVE_ASK_TITLE", "zembrit: replace the list file?", "zembrit : remplacer le fichier de liste ?"},
+      {"LANG_ERR_DLG_LBL", "The language could not be changed: zembrit could not create or remove this file:",
+       "La langue n'a pas pu être changée : zembrit n'a pas pu créer ou supprimer ce fichier :"},
+      {"LANG_ERR_DLG_TITLE", "zembrit: language not changed", "zembrit : langue non changée"},
       {"BALOON_REST_OK<", "window restored", "fenêtre restaurée"},
       {"BALOON_REST_OK>", "windows restored", "fenêtres restaurées"},
       {"BALOON_REST_KO<", "window could not be restored:", "fenêtre n'a pas pu être restaurée :"},
@@ -42,6 +53,11 @@ TEST(LookupText, PlainAndTwoLineTextsInBothLanguages) {
        "Supprimer les programmes sélectionnés de la liste de restauration"},
       {"RED_LIGHT", "zembrit not ready\rChoose some programs to be restored and click the \"Save\" button",
        "zembrit n'est pas prêt\rChoisissez des programmes à restaurer et cliquez sur le bouton \"Sauver\""},
+      {"BALOON_UNREAD",
+       "The restore list could not be read: another program may be holding its file.\r"
+       "Left-click to try again, right-click to display menu",
+       "La liste de restauration n'a pas pu être lue : un autre programme tient peut-être son fichier.\r"
+       "Cliquez gauche pour réessayer, cliquez droit pour afficher le menu"},
       {"BALOON_NOC",
        "Current screen(s) configuration is different from origin.\rClick this baloon to force zembrit anyway.",
        "La configuration du ou des écrans est différente de celle d'origine.\r"

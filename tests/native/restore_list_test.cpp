@@ -33,11 +33,9 @@ TEST(RestoreListFile, SaveThenLoadGivesTheSameEntriesInOrder) {
   const RestoreListFile file = ParseRestoreListFile(ComposeRestoreListFile(3840, 1080, kTwoEntries));
   EXPECT_EQ(file.screenWidth, 3840);
   EXPECT_EQ(file.screenHeight, 1080);
-  EXPECT_EQ(file.count, 2);
   EXPECT_EQ(file.entries, kTwoEntries);
 
   const RestoreListFile empty = ParseRestoreListFile(ComposeRestoreListFile(1920, 1080, {}));
-  EXPECT_EQ(empty.count, 0);
   EXPECT_TRUE(empty.entries.empty());
 }
 
@@ -54,36 +52,35 @@ struct LoadCase {
   std::string bytes;
   int32_t width;
   int32_t height;
-  int32_t count;
   std::vector<std::string> entries;
 };
 
+// Every entry line is read whatever the count line says; blank lines are no entries.
 TEST(ParseRestoreListFile, ReadsDamagedAndHandEditedFiles) {
   const LoadCase cases[] = {
-      {"no file content", "", 0, 0, 0, {}},
-      {"shorter than its count", " 1920 \r\n 1080 \r\n 3 \r\na\r\nb\r\n", 1920, 1080, 3, {"a", "b"}},
-      {"far shorter than its count", " 1920 \r\n 1080 \r\n 999999999 \r\na\r\n", 1920, 1080, 999999999, {"a"}},
-      {"count and no entry line", " 1920 \r\n 1080 \r\n 2 \r\n", 1920, 1080, 2, {}},
-      {"count zero", " 1920 \r\n 1080 \r\n 0 \r\na\r\n", 1920, 1080, 0, {}},
-      {"negative count", " 1920 \r\n 1080 \r\n-2 \r\na\r\n", 1920, 1080, -2, {}},
-      {"lines after the entries", " 1 \r\n 2 \r\n 1 \r\na\r\nb\r\n", 1, 2, 1, {"a"}},
-      {"lf-only line ends", " 1920 \n 1080 \n 2 \na\nb\n", 1920, 1080, 2, {"a", "b"}},
-      {"lf-only, no line end at the end", " 1920 \n 1080 \n 2 \na\nb", 1920, 1080, 2, {"a", "b"}},
-      {"lf and crlf mixed", " 1920 \r\n 1080 \n 3 \r\na\nb\r\nc\n", 1920, 1080, 3, {"a", "b", "c"}},
-      {"empty line inside is an entry", " 1 \n 2 \n 3 \na\n\nc\n", 1, 2, 3, {"a", "", "c"}},
-      {"byte-order mark, crlf", "\xEF\xBB\xBF 1920 \r\n 1080 \r\n 1 \r\na\r\n", 1920, 1080, 1, {"a"}},
-      {"byte-order mark, lf", "\xEF\xBB\xBF 1920 \n 1080 \n 1 \na\n", 1920, 1080, 1, {"a"}},
-      {"byte-order mark inside is text", " 1 \r\n 2 \r\n 1 \r\n\xEF\xBB\xBF" "a\r\n", 1, 2, 1, {"\xEF\xBB\xBF" "a"}},
-      {"ctrl-z ends the data", " 1 \r\n 2 \r\n 2 \r\na\x1a\r\nb\r\n", 1, 2, 2, {"a"}},
-      {"no line end at the end", " 1 \r\n 2 \r\n 1 \r\nlast", 1, 2, 1, {"last"}},
-      {"words instead of numbers", "wide\r\n 7x\r\n 1.5 \r\na\r\nb\r\n", 0, 7, 2, {"a", "b"}},
-      {"entries kept as they are", " 1 \r\n 1 \r\n 2 \r\n  padded  \r\n\r\n", 1, 1, 2, {"  padded  ", ""}},
+      {"no file content", "", 0, 0, {}},
+      {"shorter than its count", " 1920 \r\n 1080 \r\n 3 \r\na\r\nb\r\n", 1920, 1080, {"a", "b"}},
+      {"far shorter than its count", " 1920 \r\n 1080 \r\n 999999999 \r\na\r\n", 1920, 1080, {"a"}},
+      {"count and no entry line", " 1920 \r\n 1080 \r\n 2 \r\n", 1920, 1080, {}},
+      {"count zero", " 1920 \r\n 1080 \r\n 0 \r\na\r\n", 1920, 1080, {"a"}},
+      {"negative count", " 1920 \r\n 1080 \r\n-2 \r\na\r\n", 1920, 1080, {"a"}},
+      {"a line added past the count", " 1 \r\n 2 \r\n 1 \r\na\r\nb\r\n", 1, 2, {"a", "b"}},
+      {"lf-only line ends", " 1920 \n 1080 \n 2 \na\nb\n", 1920, 1080, {"a", "b"}},
+      {"lf-only, no line end at the end", " 1920 \n 1080 \n 2 \na\nb", 1920, 1080, {"a", "b"}},
+      {"lf and crlf mixed", " 1920 \r\n 1080 \n 3 \r\na\nb\r\nc\n", 1920, 1080, {"a", "b", "c"}},
+      {"blank lines are no entries", " 1 \n 2 \n 3 \na\n\n \t \nc\n\r\n", 1, 2, {"a", "c"}},
+      {"byte-order mark, crlf", "\xEF\xBB\xBF 1920 \r\n 1080 \r\n 1 \r\na\r\n", 1920, 1080, {"a"}},
+      {"byte-order mark, lf", "\xEF\xBB\xBF 1920 \n 1080 \n 1 \na\n", 1920, 1080, {"a"}},
+      {"byte-order mark inside is text", " 1 \r\n 2 \r\n 1 \r\n\xEF\xBB\xBF" "a\r\n", 1, 2, {"\xEF\xBB\xBF" "a"}},
+      {"ctrl-z ends the data", " 1 \r\n 2 \r\n 2 \r\na\x1a\r\nb\r\n", 1, 2, {"a"}},
+      {"no line end at the end", " 1 \r\n 2 \r\n 1 \r\nlast", 1, 2, {"last"}},
+      {"words instead of numbers", "wide\r\n 7x\r\n 1.5 \r\na\r\nb\r\n", 0, 7, {"a", "b"}},
+      {"entries kept as they are", " 1 \r\n 1 \r\n 2 \r\n  padded  \r\n\r\n", 1, 1, {"  padded  "}},
   };
   for (const LoadCase& c : cases) {
     const RestoreListFile file = ParseRestoreListFile(c.bytes);
     EXPECT_EQ(file.screenWidth, c.width) << c.name;
     EXPECT_EQ(file.screenHeight, c.height) << c.name;
-    EXPECT_EQ(file.count, c.count) << c.name;
     EXPECT_EQ(file.entries, c.entries) << c.name;
   }
 }
@@ -94,7 +91,6 @@ TEST(ParseRestoreListFile, HugeCountIsBounded) {
   const std::string header = " 1920 \r\n 1080 \r\n";
   const RestoreListFile huge = ParseRestoreListFile(
       header + " 2147483647 \r\n[a.exe]  t  1x1 @ 0,0\r\n[b.exe]  u  2x2 @ 1,1\r\n");
-  EXPECT_EQ(huge.count, std::numeric_limits<int32_t>::max());
   EXPECT_EQ(huge.entries, (std::vector<std::string>{"[a.exe]  t  1x1 @ 0,0", "[b.exe]  u  2x2 @ 1,1"}));
 
   std::string beyondBound = header + " " + std::to_string(kMaxRestoreEntries + 1) + " \r\n";
@@ -107,21 +103,10 @@ TEST(ParseRestoreListFile, HugeCountIsBounded) {
 TEST(ParseRestoreListFile, HostileFilesLoadBounded) {
   const std::string header = " 1920 \r\n 1080 \r\n";
 
-  const struct {
-    const char* line;
-    int32_t count;
-  } negatives[] = {
-      {"-1", -1},
-      {"-2147483648", std::numeric_limits<int32_t>::min()},
-      {"-99999999999999999999", std::numeric_limits<int32_t>::min()},
-      {"-1e300", std::numeric_limits<int32_t>::min()},
-  };
-  for (const auto& c : negatives) {
-    SCOPED_TRACE(c.line);
-    const RestoreListFile negative =
-        ParseRestoreListFile(header + c.line + " \r\n[a.exe]  t  1x1 @ 0,0\r\n");
-    EXPECT_EQ(negative.count, c.count);
-    EXPECT_TRUE(negative.entries.empty());
+  for (const char* count : {"-1", "-2147483648", "-99999999999999999999", "-1e300", "1e300"}) {
+    SCOPED_TRACE(count);
+    const RestoreListFile file = ParseRestoreListFile(header + count + " \r\n[a.exe]  t  1x1 @ 0,0\r\n");
+    EXPECT_EQ(file.entries, std::vector<std::string>{"[a.exe]  t  1x1 @ 0,0"});
   }
 
   std::mt19937 random(20240611);
@@ -135,14 +120,13 @@ TEST(ParseRestoreListFile, HostileFilesLoadBounded) {
       EXPECT_EQ(entry.find_first_of(std::string("\r\n\x1a")), std::string::npos);
     }
   }
-  std::string fullLines = header + " 4096 \r\n";
+  std::string fullLines = header + " 1 \r\n";
   for (int i = 0; i < 5000; ++i) fullLines += "[a.exe]  t\r\n";
-  EXPECT_EQ(ParseRestoreListFile(fullLines).entries.size(), 4096u) << "a count within the bound is kept";
+  EXPECT_EQ(ParseRestoreListFile(fullLines).entries.size(), 4096u);
 
   const std::string tenMegabytes(10 << 20, '9');
   const RestoreListFile oneLine = ParseRestoreListFile(tenMegabytes);
   EXPECT_EQ(oneLine.screenWidth, std::numeric_limits<int32_t>::max());
-  EXPECT_EQ(oneLine.count, 0);
   EXPECT_TRUE(oneLine.entries.empty());
   const RestoreListFile oneEntry = ParseRestoreListFile(header + " 1 \r\n" + tenMegabytes);
   ASSERT_EQ(oneEntry.entries.size(), 1u);
@@ -157,7 +141,6 @@ TEST(RestoreListFile, LongEntriesAndNulBytesSaveAndLoadUnchanged) {
       std::string(3, '\0'),
   };
   const RestoreListFile file = ParseRestoreListFile(ComposeRestoreListFile(1920, 1080, entries));
-  EXPECT_EQ(file.count, 4);
   EXPECT_EQ(file.entries, entries);
 
   const RestoreListFile nulInNumber =

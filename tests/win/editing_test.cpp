@@ -64,8 +64,7 @@ TEST_F(Editing, WorkedExampleAddUpdateAddAgain) {
   ASSERT_TRUE(notepad.Start(L"notepad.exe", {{"normal", Rect(10, 20, 800, 600), "Untitled - Notepad"}}));
   HWND window = notepad.Window("Untitled - Notepad");
   Build();
-  const HANDLE redLight = LightImage();
-  ASSERT_NE(redLight, nullptr);
+  ASSERT_TRUE(Pixels(static_cast<HBITMAP>(LightImage())) == ResourcePixels(L"RUJ")) << "red before any list";
 
   const int item = SelectFull(kUntitled);
   ASSERT_GT(item, 0) << "scanned at build";
@@ -83,7 +82,7 @@ TEST_F(Editing, WorkedExampleAddUpdateAddAgain) {
   EXPECT_TRUE(Visible(IDC_UNSAVED));
   EXPECT_TRUE(Enabled(IDC_SAVE));
   EXPECT_EQ(TextOf(dialog(), IDC_SAVE), "Save 1 window size and position");
-  EXPECT_EQ(LightImage(), redLight);
+  EXPECT_TRUE(Pixels(static_cast<HBITMAP>(LightImage())) == ResourcePixels(L"RUJ"));
   EXPECT_EQ(LightTip().rfind("zembrit not ready", 0), 0u) << LightTip();
 
   SetWindowPos(window, nullptr, 100, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -138,7 +137,7 @@ TEST_F(Editing, UpdateAfterReloadLooksEntriesUpByLabel) {
   const std::string absent = "[gone.exe]  Nothing here  300x200 @ 5,5";
   WriteRestoreList({absent, "[notepad.exe]  Untitled  640x480 @ 0,0"});
   Build();
-  EXPECT_FALSE(RestoreListLoad(dialog()));
+  EXPECT_EQ(RestoreListLoad(dialog()), ListRead::ThisScreen);
   ASSERT_EQ(ListCount(dialog(), IDC_RESTORE_LIST), 2);
   EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 1), 0u);
   EXPECT_EQ(ListGetData(dialog(), IDC_RESTORE_LIST, 2), 0u);
@@ -338,7 +337,7 @@ std::vector<std::string> Fillers(int count) {
 TEST_F(Editing, RemovingTheLastSavedEntryIsAChangeThatSaves) {
   WriteRestoreList({"[a.exe]  A  300x200 @ 5,5"});
   Build();
-  ASSERT_FALSE(RestoreListLoad(dialog()));
+  ASSERT_EQ(RestoreListLoad(dialog()), ListRead::ThisScreen);
   ASSERT_FALSE(Enabled(IDC_SAVE));
 
   ListSelect(dialog(), IDC_RESTORE_LIST, 1);
@@ -353,7 +352,7 @@ TEST_F(Editing, RemovingTheLastSavedEntryIsAChangeThatSaves) {
   EXPECT_FALSE(Visible(IDC_UNSAVED));
   EXPECT_FALSE(Enabled(IDC_SAVE));
   // What the agent loads at the hand-over: nothing to restore.
-  EXPECT_FALSE(RestoreListLoad(dialog()));
+  EXPECT_EQ(RestoreListLoad(dialog()), ListRead::ThisScreen);
   EXPECT_TRUE(RestoreListEntries(dialog()).empty());
 
   // Empty in the file and in the list: nothing to save.
@@ -367,12 +366,12 @@ TEST_F(Editing, RemovingTheLastSavedEntryIsAChangeThatSaves) {
 TEST_F(Editing, LoadThatFindsNoFileShowsTheKeptListAsNotSaved) {
   WriteRestoreList({"[a.exe]  A  300x200 @ 5,5"});
   Build();
-  ASSERT_FALSE(RestoreListLoad(dialog()));
+  ASSERT_EQ(RestoreListLoad(dialog()), ListRead::ThisScreen);
   ASSERT_TRUE(Pixels(static_cast<HBITMAP>(LightImage())) == ResourcePixels(L"VER")) << "green once loaded";
   ASSERT_FALSE(Visible(IDC_UNSAVED));
 
   ASSERT_TRUE(DeleteFileW(WidenPath(RestoreListPath()).c_str()));
-  EXPECT_FALSE(RestoreListLoad(dialog()));
+  EXPECT_EQ(RestoreListLoad(dialog()), ListRead::ThisScreen);
   EXPECT_EQ(Items(IDC_RESTORE_LIST), std::vector<std::string>{"[a.exe]  A  300x200 @ 5,5"});
   EXPECT_TRUE(Visible(IDC_UNSAVED));
   EXPECT_TRUE(Enabled(IDC_SAVE));
@@ -391,7 +390,7 @@ TEST_F(Editing, AddStopsWhereTheLoadStopsWithTheFallingBeeps) {
   entries.push_back(oldUntitled);
   WriteRestoreList(entries);
   Build();
-  ASSERT_FALSE(RestoreListLoad(dialog()));
+  ASSERT_EQ(RestoreListLoad(dialog()), ListRead::ThisScreen);
   ASSERT_EQ(ListCount(dialog(), IDC_RESTORE_LIST), kMaxRestoreEntries - 1);
   BeepsHeard beeps;
 
@@ -414,7 +413,7 @@ TEST_F(Editing, AddStopsWhereTheLoadStopsWithTheFallingBeeps) {
   // What is saved comes back whole.
   const std::vector<std::string> saved = Items(IDC_RESTORE_LIST);
   ASSERT_TRUE(RestoreListSave(dialog()));
-  ASSERT_FALSE(RestoreListLoad(dialog()));
+  ASSERT_EQ(RestoreListLoad(dialog()), ListRead::ThisScreen);
   EXPECT_TRUE(Items(IDC_RESTORE_LIST) == saved);
 }
 
@@ -544,25 +543,26 @@ TEST_F(Editing, UpdateAfterReloadPrefersTheWindowOfExactlyTheLabel) {
 
 }  // namespace
 
-// A list file held open by another program past the wait holds no list for the program, as a file
-// that is gone: the list stays as it was, shown as not saved, and no screen difference is made up.
-TEST_F(Editing, LoadOfALockedFileKeepsTheListAsNotSaved) {
+// A list file held open by another program past the wait could not be read: that is not a file
+// without a list. List 1008 and the indicators stay as they were, and the next load reads it.
+TEST_F(Editing, LoadOfALockedFileLeavesTheListAsItWas) {
   WriteRestoreList({"[a.exe]  A  300x200 @ 5,5", "[b.exe]  B  300x200 @ 9,9"});
   Build();
-  ASSERT_FALSE(RestoreListLoad(dialog()));
+  ASSERT_EQ(RestoreListLoad(dialog()), ListRead::ThisScreen);
   ASSERT_EQ(ListCount(dialog(), IDC_RESTORE_LIST), 2);
 
   WriteRestoreList({"[c.exe]  C  300x200 @ 1,1"});
   HANDLE lock = CreateFileW(WidenPath(RestoreListPath()).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(lock, INVALID_HANDLE_VALUE);
-  EXPECT_FALSE(RestoreListLoad(dialog()));
+  EXPECT_EQ(RestoreListLoad(dialog()), ListRead::Unreadable);
   EXPECT_EQ(Items(IDC_RESTORE_LIST),
             (std::vector<std::string>{"[a.exe]  A  300x200 @ 5,5", "[b.exe]  B  300x200 @ 9,9"}));
-  EXPECT_TRUE(Enabled(IDC_SAVE));
+  EXPECT_FALSE(Visible(IDC_UNSAVED));
+  EXPECT_FALSE(Enabled(IDC_SAVE));
   CloseHandle(lock);
 
-  EXPECT_FALSE(RestoreListLoad(dialog()));
+  EXPECT_EQ(RestoreListLoad(dialog()), ListRead::ThisScreen);
   EXPECT_EQ(Items(IDC_RESTORE_LIST), (std::vector<std::string>{"[c.exe]  C  300x200 @ 1,1"}));
   EXPECT_FALSE(Enabled(IDC_SAVE));
 }

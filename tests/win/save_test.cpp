@@ -139,8 +139,9 @@ TEST_F(SaveTest, HeldTargetIsWaitedForBriefly) {
   EXPECT_EQ(FolderEntries(), std::set<std::string>{"zembrit.cfg"});
 }
 
-// A list held for a moment is read once it is let go; one held for good holds no list, as an empty
-// file, and nothing is compared with the screen.
+// A list held for a moment is read once it is let go; one held for good could not be read, which is
+// not an empty list, and nothing is compared with the screen. A holder that shares everything never
+// stops the read.
 TEST_F(SaveTest, HeldListIsWaitedForBrieflyByTheLoad) {
   ASSERT_TRUE(testfiles::WriteBytes(Path("zembrit.cfg"), kNew));
   {
@@ -154,9 +155,16 @@ TEST_F(SaveTest, HeldListIsWaitedForBrieflyByTheLoad) {
     testfiles::HeldFile held(Path("zembrit.cfg"), kLongHoldMs);
     ASSERT_TRUE(held.Holding());
     const RestoreListRead read = RestoreListFileLoad();
-    EXPECT_EQ(read.outcome, RestoreListRead::Outcome::HoldsNoList);
+    EXPECT_EQ(read.outcome, RestoreListRead::Outcome::Unreadable);
     EXPECT_FALSE(read.screenDiffers);
     EXPECT_TRUE(read.file.entries.empty());
+  }
+  {
+    testfiles::HeldFile held(Path("zembrit.cfg"), kLongHoldMs, testfiles::Sharing::Everything);
+    ASSERT_TRUE(held.Holding());
+    const RestoreListRead read = RestoreListFileLoad();
+    EXPECT_EQ(read.outcome, RestoreListRead::Outcome::Read);
+    EXPECT_EQ(read.file.entries, std::vector<std::string>{"[new.exe]  New  640x480 @ 10,20"});
   }
 }
 

@@ -100,7 +100,7 @@ class TextFit : public Editing {
     std::vector<std::string> entries;
     for (int n = 1; n <= count; ++n) entries.push_back(Entry(n));
     WriteRestoreList(entries);
-    ASSERT_FALSE(RestoreListLoad(dialog()));
+    ASSERT_EQ(RestoreListLoad(dialog()), ListRead::ThisScreen);
     ASSERT_EQ(ListCount(dialog(), IDC_RESTORE_LIST), count);
   }
 

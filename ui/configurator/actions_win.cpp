@@ -11,6 +11,7 @@
 #include "dialogs/menus_win.h"
 #include "dialogs/message_box_win.h"
 #include "dialogs/tooltip_win.h"
+#include "storage/restore_list_file_win.h"
 #include "storage/storage_win.h"
 #include "ui/configurator/dialog_place_win.h"
 #include "ui/configurator/editing_win.h"
@@ -28,11 +29,16 @@ constexpr char kAboutAddress[] = ZEMBRIT_ABOUT_URL;  // a build setting (CMake c
 constexpr DWORD kButtonPauseMs = 200;
 
 MenuHolder g_languageMenu;
+// The language the dialog's texts were last set in. Its boxes speak it too, also when the marker
+// has gone meanwhile with the storage folder.
+Language g_dialogLanguage = Language::English;
+
+std::string DialogText(const char* key) { return TextIn(g_dialogLanguage, key); }
 
 // The check mark shows the language the texts really use, also when the marker could not be
 // written.
 void CheckLanguage() {
-  const bool french = FrenchInForce();
+  const bool french = g_dialogLanguage == Language::French;
   MenuSetChecked(g_languageMenu.get(), CMD_ENGLISH, !french);
   MenuSetChecked(g_languageMenu.get(), CMD_FRENCH, french);
 }
@@ -62,19 +68,35 @@ void EnableBySelection(HWND dialog, unsigned list, unsigned button) {
   ControlEnable(dialog, button, ListSelectionCount(dialog, list) > 0);
 }
 
+// A file that holds a list the dialog never showed (another program wrote it, or held it when it
+// was read) is replaced only when the user says so; otherwise it stays as it is and the dialog
+// shows its list.
+bool MayReplaceTheFile(HWND dialog) {
+  const ListFileNow now = RestoreListFileNow();
+  if (now == ListFileNow::AsLastSeen) return true;
+  const char* lead = now == ListFileNow::Changed ? "SAVE_ASK_CHANGED_LBL" : "SAVE_ASK_UNREAD_LBL";
+  const int answer =
+      MessageBoxShow(DialogText(lead) + "\r\n" + RestoreListPath() + "\r\n\r\n" + DialogText("SAVE_ASK_QUESTION"),
+                     DialogText("SAVE_ASK_TITLE"), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, dialog);
+  if (answer == IDYES) return true;
+  RestoreListLoad(dialog);
+  return false;
+}
+
 // A save that did not reach the disk says so, where and why: the light and the notice alone are
 // easily missed, and a minimise would then drop the edits for the old list.
 void Save(HWND dialog) {
-  if (RestoreListSave(dialog)) return;
+  if (!MayReplaceTheFile(dialog) || RestoreListSave(dialog)) return;
   const std::string reason = SystemErrorText(GetLastError());
   // The path is UTF-8 as the program's texts are: it shows as the file is named, whatever the code page.
-  MessageBoxShow(Text("SAVE_ERR_DLG_LBL") + "\r\n" + RestoreListPath() + "\r\n\r\n" + reason,
-                 Text("SAVE_ERR_DLG_TITLE"), MB_OK | MB_ICONERROR, dialog);
+  MessageBoxShow(DialogText("SAVE_ERR_DLG_LBL") + "\r\n" + RestoreListPath() + "\r\n\r\n" + reason,
+                 DialogText("SAVE_ERR_DLG_TITLE"), MB_OK | MB_ICONERROR, dialog);
 }
 
 }  // namespace
 
 void ConfiguratorOnInit(HWND dialog) {
+  g_dialogLanguage = LanguageInForce();
   g_languageMenu.reset(MenuNewPopup());
   MenuAddItem(g_languageMenu.get(), "English", CMD_ENGLISH);
   MenuAddItem(g_languageMenu.get(), "Français", CMD_FRENCH);
@@ -106,6 +128,13 @@ void ConfiguratorSwitchLanguage(HWND dialog, bool french) {
   } else {
     LanguageSelectEnglish();
   }
+  // A marker that cannot be written or removed (a folder, read-only, hidden, no storage folder)
+  // leaves the texts as they were: said, or the user would take the menu for broken.
+  if (LanguageInForce() != (french ? Language::French : Language::English)) {
+    MessageBoxShow(DialogText("LANG_ERR_DLG_LBL") + "\r\n" + LanguageMarkerPath(), DialogText("LANG_ERR_DLG_TITLE"),
+                   MB_OK | MB_ICONWARNING, dialog);
+  }
+  g_dialogLanguage = LanguageInForce();
   CheckLanguage();
   ControlSetText(dialog, IDC_FULL_CAPTION, Text("IDC_LBL1"));
   ControlSetText(dialog, IDC_UNSAVED, Text("IDC_LBL_CHG"));

@@ -5,7 +5,6 @@
 #include "dialogs/dialog_win.h"
 #include "dialogs/fonts_win.h"
 #include "dialogs/template_win.h"
-#include "storage/restore_list_file_win.h"
 #include "ui/configurator/editing_win.h"
 #include "ui/configurator/ids.h"
 #include "ui/texts_win.h"
@@ -36,7 +35,6 @@ Configurator ConfiguratorBuild() {
   Configurator built;
   const HWND dialog = DialogCreate(kCaption, kCentred, kCentred, kClientWidth, kClientHeight,
                                    kDialogStyle, 0, nullptr);
-  const bool listSaved = RestoreListSaved();
 
   ControlAdd(dialog, ControlKind::Image, IDC_LANG_IMAGE, "LNG", 384, 0, 32, 32, SS_NOTIFY, 0);
   ControlAdd(dialog, ControlKind::Label, IDC_FULL_CAPTION, Text("IDC_LBL1"), 2, 0, 360, 16, 0, 0);
@@ -57,8 +55,8 @@ Configurator ConfiguratorBuild() {
   ControlSetColour(dialog, IDC_RESTORE_LIST, kRestoreListText, kSystemColour);
   AddDisabled(dialog, ControlKind::ImageButton, IDC_UPDATE, "UPD", 368, 136, 48, 48);
   AddDisabled(dialog, ControlKind::ImageButton, IDC_REMOVE, "RAZ", 368, 184, 48, 48);
-  ControlAdd(dialog, ControlKind::Image, IDC_LIGHT, listSaved ? "VER" : "RUJ", 9, 238, 12, 30,
-             SS_NOTIFY, 0);
+  // Red until the list is loaded: the indicators' refresh tells.
+  ControlAdd(dialog, ControlKind::Image, IDC_LIGHT, "RUJ", 9, 238, 12, 30, SS_NOTIFY, 0);
   ControlAdd(dialog, ControlKind::PushButton, IDC_SAVE, Text("IDC_BTN_SAVE"), 26, 237, 380, 30, 0, 0);
   ControlEnable(dialog, IDC_SAVE, false);
 
@@ -71,8 +69,6 @@ Configurator ConfiguratorBuild() {
   ControlSetFont(dialog, IDC_FULL_CAPTION, fonts[2]);
   ControlSetFont(dialog, IDC_RESTORE_CAPTION, fonts[2]);
 
-  // With a saved list the program starts as the agent: the dialog is never shown.
-  if (listSaved) ShowState(dialog, kSelf, SW_HIDE);
   DialogSetIcon(dialog, "AICO");
   built.dialog = dialog;
   return built;

@@ -9,23 +9,24 @@
 
 namespace {
 
-// Whether the file held entries when list 1008 was last saved or loaded: emptying the list is then
-// a change still to be saved, or the agent would go on restoring what the user removed.
+// Whether the file held entries when list 1008 was last saved or loaded (no entries when it was
+// found holding no list): emptying the list is then a change still to be saved, or the agent would
+// go on restoring what the user removed.
 bool g_savedListHeldEntries = false;
+// What the light says now: its picture, its tip and its name always together.
+bool g_lightGreen = false;
 
-enum class Light { Keep, Green, Red };
-
-void ShowLight(HWND dialog, Light bitmap, Light tooltip) {
-  if (bitmap != Light::Keep) ControlSetImage(dialog, IDC_LIGHT, bitmap == Light::Green ? "VER" : "RUJ");
-  if (tooltip != Light::Keep) ExplainPicture(dialog, IDC_LIGHT, tooltip == Light::Green ? "GREEN_LIGHT" : "RED_LIGHT");
+// Green only for a saved list with entries: what a hand-over to the agent would restore.
+void ShowLight(HWND dialog, bool green) {
+  g_lightGreen = green;
+  ControlSetImage(dialog, IDC_LIGHT, green ? "VER" : "RUJ");
+  ExplainPicture(dialog, IDC_LIGHT, green ? "GREEN_LIGHT" : "RED_LIGHT");
 }
 
 void ShowUnsaved(HWND dialog, bool unsaved) {
   ShowState(dialog, IDC_UNSAVED, unsaved ? SW_SHOW : SW_HIDE);
   ControlEnable(dialog, IDC_SAVE, unsaved);
 }
-
-Light GreenIf(bool green) { return green ? Light::Green : Light::Red; }
 
 }  // namespace
 
@@ -38,27 +39,23 @@ void IndicatorsShow(HWND dialog, ListChange change) {
     case ListChange::Edited: {
       const bool fileExists = RestoreListSaved();
       ShowUnsaved(dialog, !empty || (g_savedListHeldEntries && fileExists));
-      // Only a save or a load turns the light's bitmap green.
-      ShowLight(dialog, empty ? Light::Red : Light::Keep, GreenIf(!empty && fileExists));
+      ShowLight(dialog, !empty && g_savedListHeldEntries && fileExists);
       break;
     }
     case ListChange::Saved:
-      g_savedListHeldEntries = !empty;
-      ShowUnsaved(dialog, false);
-      ShowLight(dialog, Light::Green, Light::Green);
-      break;
     case ListChange::Loaded:
       g_savedListHeldEntries = !empty;
       ShowUnsaved(dialog, false);
-      ShowLight(dialog, Light::Green, GreenIf(!empty));
+      ShowLight(dialog, !empty);
       break;
     case ListChange::FileMissing:
+      g_savedListHeldEntries = false;
       // Entries on no disk are a change still to be saved, or closing would lose them unseen.
       ShowUnsaved(dialog, !empty);
-      ShowLight(dialog, Light::Red, Light::Red);
+      ShowLight(dialog, false);
       break;
     case ListChange::Relabelled:
-      ShowLight(dialog, Light::Keep, GreenIf(RestoreListSaved()));
+      ShowLight(dialog, g_lightGreen);
       break;
   }
 }

@@ -13,8 +13,18 @@ std::vector<std::string> RestoreListEntries(HWND dialog);
 // that is not on the disk.
 bool RestoreListSave(HWND dialog);
 
-// Refills list 1008 from the file. True when it was saved for another virtual-screen size. No file,
-// or one that holds no list (an empty file, one another program filled with something else or
-// holds, a folder in its place), leaves the list as it is, shown as not saved: emptying it would
-// lose the entries without a word and invite saving an empty list.
-bool RestoreListLoad(HWND dialog);
+// What a look at the file leaves in list 1008. A file that holds no list or is gone leaves the
+// entries of the last read or save, with that read's answer: a list once found saved for another
+// screen is not restored without the warning because its file was emptied.
+enum class ListRead {
+  ThisScreen,   // a list saved for the virtual-screen size of now
+  OtherScreen,  // a list saved for another virtual-screen size
+  // The file is there and could not be read: list 1008 and the indicators stay as they were, and
+  // nothing may act on the list as if it were the file's.
+  Unreadable,
+};
+
+// Refills list 1008 from the file. No file, or one that holds no list (an empty file, one another
+// program filled with something else, a folder in its place), leaves the list as it is, shown as
+// not saved: emptying it would lose the entries without a word and invite saving an empty list.
+ListRead RestoreListLoad(HWND dialog);

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "dialogs/controls_win.h"
 #include "dialogs/dialog_win.h"
 #include "dialogs/menus_win.h"
 #include "dialogs/message_box_win.h"
@@ -18,6 +19,7 @@
 #include "text/strings.h"
 #include "ui/configurator/ids.h"
 #include "ui/configurator/restore_list_box_win.h"
+#include "ui/restore_list_count.h"
 #include "ui/texts_win.h"
 #include "win32/holders_win.h"
 #include "win32/sounds_win.h"
@@ -29,6 +31,7 @@ namespace {
 
 constexpr DWORD kBalloonInfo = NIIF_INFO | NIIF_NOSOUND;
 constexpr DWORD kBalloonError = NIIF_ERROR | NIIF_NOSOUND;
+constexpr DWORD kBalloonWarning = NIIF_WARNING | NIIF_NOSOUND;
 constexpr size_t kBalloonChars = 254;
 constexpr size_t kTipChars = 127;
 constexpr size_t kBalloonTitleChars = 62;
@@ -45,7 +48,11 @@ bool g_agentMode = false;
 bool g_restoring = false;
 
 // The flag's one writer: every load of the list is also the screen check.
-void ReloadList(HWND dialog) { g_screenDiffers = RestoreListLoad(dialog); }
+ListRead ReloadList(HWND dialog) {
+  const ListRead read = RestoreListLoad(dialog);
+  g_screenDiffers = read == ListRead::OtherScreen;
+  return read;
+}
 
 // The record's texts are UTF-16: the wording is the program's own, in UTF-8, and a program name
 // in it was made UTF-8 from the system code page, so every letter shows as it reads.
@@ -91,6 +98,13 @@ void ShowBalloon(HWND dialog, const std::string& text, DWORD flags) {
   Shell_NotifyIconW(NIM_MODIFY, &icon);
 }
 
+// The agent's own balloon after a look at the list: what a click will restore, or that the list
+// could not be read.
+NOTIFYICONDATAW AgentBalloonRecord(HWND dialog, ListRead read) {
+  if (read == ListRead::Unreadable) return BalloonRecord(dialog, Text("BALOON_UNREAD"), kBalloonWarning);
+  return BalloonRecord(dialog, Text("BALOON_NORMAL"), kBalloonInfo);
+}
+
 // From the reload that starts a click to its balloon.
 class Restoring {
  public:
@@ -108,13 +122,18 @@ void ReportBalloon(HWND dialog) {
   ShowBalloon(dialog, text, kBalloonInfo);
 }
 
+// A click acts only on a list it read: one it could not read restores nothing and says so.
 void LeftClick(HWND dialog) {
-  ReloadList(dialog);
-  if (!g_screenDiffers) {
-    ReportBalloon(dialog);
-    return;
+  const ListRead read = ReloadList(dialog);
+  switch (read) {
+    case ListRead::ThisScreen: ReportBalloon(dialog); break;
+    case ListRead::OtherScreen: ShowBalloon(dialog, Text("BALOON_NOC"), kBalloonError); break;
+    case ListRead::Unreadable: {
+      NOTIFYICONDATAW icon = AgentBalloonRecord(dialog, read);
+      Shell_NotifyIconW(NIM_MODIFY, &icon);
+      break;
+    }
   }
-  ShowBalloon(dialog, Text("BALOON_NOC"), kBalloonError);
 }
 
 // True while the exit confirmation is open: the icon keeps answering during its modal loop, and a
@@ -151,10 +170,10 @@ void BuildMenu() {
 }
 
 // The icon comes with the agent's balloon, looked up after the list's last reload, so that it
-// counts the entries a click will restore.
-void StartAgent(HWND dialog) {
+// counts the entries a click will restore, or says that the list could not be read.
+void StartAgent(HWND dialog, ListRead read) {
   g_agentMode = true;
-  NOTIFYICONDATAW icon = BalloonRecord(dialog, Text("BALOON_NORMAL"), kBalloonInfo);
+  NOTIFYICONDATAW icon = AgentBalloonRecord(dialog, read);
   Shell_NotifyIconW(NIM_ADD, &icon);
   BeepsFalling();
 }
@@ -166,17 +185,20 @@ void RemoveIcon(HWND dialog) {
 
 int32_t HandOver(HWND dialog) {
   ShowWindow(dialog, SW_HIDE);
-  ReloadList(dialog);
-  StartAgent(dialog);
+  StartAgent(dialog, ReloadList(dialog));
   return 1;
 }
 
 }  // namespace
 
 void TrayOnInit(HWND dialog) {
-  ReloadList(dialog);
-  // With a saved list the program starts as the agent.
-  if (RestoreListSaved()) StartAgent(dialog);
+  const ListRead read = ReloadList(dialog);
+  // The program starts as the agent, its dialog never shown, when it has a saved list to restore,
+  // or one it could not read and tries again at the next click. With nothing to restore the user
+  // gets the configurator, not an agent that restores nothing.
+  const bool agent = read == ListRead::Unreadable || (RestoreListSaved() && RestoreListCount() > 0);
+  ShowState(dialog, kSelf, agent ? SW_HIDE : SW_SHOW);
+  if (agent) StartAgent(dialog, read);
   BuildMenu();
 }
 
