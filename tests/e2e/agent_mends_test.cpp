@@ -74,6 +74,18 @@ class LaterBalloon {
   bool added_ = false;
 };
 
+// Where this desktop puts a window moved to the rectangle, without the program: there, on the bare
+// desktop and under openbox; icewm pulls a window partly off the screen back on (its left edge at -4
+// or more), as it does any program's.
+Geometry WhereTheDesktopPuts(const Geometry& asked) {
+  fixture::Process program;
+  if (!program.Start(L"placefix.exe", {{"normal", fixture::Rect(500, 350, 300, 200), "Placed"}})) return {};
+  const HWND window = program.Window("Placed");
+  SetWindowPos(window, nullptr, asked.left, asked.top, asked.width, asked.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  fixture::AfterTheServersAnswers(window);
+  return fixture::WindowGeometry(window);
+}
+
 class AgentMends : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -182,7 +194,8 @@ TEST_F(AgentMends, ASecondExitBringsTheOneBoxForwardAndNoNeverEnds) {
 
 // A list saved with a monitor left of this screen, which has gone: a click warns, and the forced
 // restore leaves the window whose place lies on no monitor where it is, counted as not restored. A
-// place that reaches onto the screen, and one on it, are restored.
+// place that reaches onto the screen, and one on it, are restored: the window shows where the
+// desktop puts a window asked there.
 TEST_F(AgentMends, AForcedRestorePutsNoWindowWhereNoMonitorShowsIt) {
   const Geometry away{500, 350, 300, 200};
   const struct {
@@ -211,8 +224,10 @@ TEST_F(AgentMends, AForcedRestorePutsNoWindowWhereNoMonitorShowsIt) {
   for (size_t i = 0; i < programs.size(); ++i) {
     SCOPED_TRACE(Narrow(windows[i].exe));
     const HWND window = programs[i]->Window("Alpha");
-    ASSERT_TRUE(fixture::Synchronise(window));
-    EXPECT_EQ(fixture::WindowGeometry(window), windows[i].placed ? windows[i].saved : away);
+    const Geometry expected = windows[i].placed ? WhereTheDesktopPuts(windows[i].saved) : away;
+    EXPECT_TRUE(fixture::WaitForGeometry(window, expected))
+        << "expected " << ::testing::PrintToString(expected) << ", found "
+        << ::testing::PrintToString(fixture::WindowGeometry(window));
   }
   EXPECT_TRUE(zdriver::WaitForBalloon(L"2 windows restored\r1 window could not be restored:\r- leftfix.exe"))
       << zdriver::ShownTexts(true);
