@@ -36,7 +36,7 @@ constexpr int kOffLeft = 60;
 
 // Where the runner places windows. icewm keeps every program's window inside its work area (the left
 // edge at -4 or more, the bottom above its taskbar), on a move and again when the user restores a
-// maximised window, with or without zembrit: under icewm the runner keeps its windows inside the
+// minimised or maximised window, with or without zembrit: under icewm the runner keeps its windows inside the
 // work area, where icewm leaves them, so that the rules' record of a window is what the user sees.
 struct Area {
   int left, top, right, bottom;
