@@ -178,13 +178,17 @@ inline bool FillsItsMonitor(HWND window) {
   return r.left <= work.left && r.top <= work.top && r.right >= work.right && r.bottom >= work.bottom;
 }
 
-// Whether a window manager manages the windows: scripts/with-wine names the desktop it started in
-// ZEMBRIT_DESKTOP; a display it did not start is taken to have one, as a user's desktop has.
-inline bool WindowManagerRuns() {
+// The desktop scripts/with-wine started (bare, openbox or icewm, from ZEMBRIT_DESKTOP); empty on a
+// display it did not start.
+inline std::string DesktopName() {
   char desktop[16] = {};
   const DWORD length = GetEnvironmentVariableA("ZEMBRIT_DESKTOP", desktop, sizeof(desktop));
-  return !(length > 0 && length < sizeof(desktop) && std::string(desktop) == "bare");
+  return length > 0 && length < sizeof(desktop) ? std::string(desktop) : std::string();
 }
+
+// Whether a window manager manages the windows; a display scripts/with-wine did not start is taken
+// to have one, as a user's desktop has.
+inline bool WindowManagerRuns() { return DesktopName() != "bare"; }
 
 // While the holder lives, Wine's X11 driver leaves the windows of a program of this name to a window
 // manager, as on a desktop, even on a test display where none runs (scripts/with-wine turns that

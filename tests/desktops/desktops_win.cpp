@@ -33,6 +33,23 @@ using zdriver::Zembrit;
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 800;
 constexpr int kOffLeft = 60;
+
+// Where the runner places windows. icewm keeps every program's window inside its work area (the left
+// edge at -4 or more, the bottom above its taskbar), on a move and again when the user restores a
+// minimised or maximised window, with or without zembrit: under icewm the runner keeps its windows inside the
+// work area, where icewm leaves them, so that the rules' record of a window is what the user sees.
+struct Area {
+  int left, top, right, bottom;
+};
+const Area& PlacesForWindows() {
+  static const Area area = [] {
+    RECT work{0, 0, kScreenWidth, kScreenHeight};
+    if (fixture::DesktopName() != "icewm" || !SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0))
+      return Area{-kOffLeft, 0, kScreenWidth, kScreenHeight};
+    return Area{work.left, work.top, work.right, work.bottom};
+  }();
+  return area;
+}
 // A hung program stays hung until every title request of the click has given up on it: the
 // program waits a quarter second for each of its windows in turn, so the hang grows with them.
 constexpr DWORD kHangBaseMs = 800;
@@ -235,8 +252,9 @@ class Desktop {
  private:
   // ---- building the desktop
   Rect RandomRect() {
+    const Area& area = PlacesForWindows();
     const int width = random_.Between(160, 620), height = random_.Between(110, 420);
-    return Rect{random_.Between(-kOffLeft, kScreenWidth - width), random_.Between(0, kScreenHeight - height), width,
+    return Rect{random_.Between(area.left, area.right - width), random_.Between(area.top, area.bottom - height), width,
                 height};
   }
   std::string FreshTitle(size_t program) {

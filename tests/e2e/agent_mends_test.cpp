@@ -74,6 +74,18 @@ class LaterBalloon {
   bool added_ = false;
 };
 
+// Where this desktop puts a window moved to the rectangle, without the program: there, on the bare
+// desktop and under openbox; icewm pulls a window partly off the screen back on (its left edge at -4
+// or more), as it does any program's.
+Geometry WhereTheDesktopPuts(const Geometry& asked) {
+  fixture::Process program;
+  if (!program.Start(L"placefix.exe", {{"normal", fixture::Rect(500, 350, 300, 200), "Placed"}})) return {};
+  const HWND window = program.Window("Placed");
+  SetWindowPos(window, nullptr, asked.left, asked.top, asked.width, asked.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  fixture::AfterTheServersAnswers(window);
+  return fixture::WindowGeometry(window);
+}
+
 class AgentMends : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -184,7 +196,7 @@ TEST_F(AgentMends, ASecondExitBringsTheOneBoxForwardAndNoNeverEnds) {
 // restore leaves where it is, counted as not restored, every window whose caption bar would lie
 // where no monitor shows its whole height: on the monitor that has gone, above the screen, or cut
 // by its top edge. A place whose caption bar reaches onto the screen, one with only its caption bar
-// on it, and one on it, are restored.
+// on it, and one on it, are restored: the window shows where the desktop puts a window asked there.
 TEST_F(AgentMends, AForcedRestorePutsNoCaptionWhereNoMonitorShowsIt) {
   const Geometry away{500, 350, 300, 200};
   const int bottom = GetSystemMetrics(SM_CYVIRTUALSCREEN);
@@ -218,8 +230,10 @@ TEST_F(AgentMends, AForcedRestorePutsNoCaptionWhereNoMonitorShowsIt) {
   for (size_t i = 0; i < programs.size(); ++i) {
     SCOPED_TRACE(Narrow(windows[i].exe));
     const HWND window = programs[i]->Window("Alpha");
-    ASSERT_TRUE(fixture::Synchronise(window));
-    EXPECT_EQ(fixture::WindowGeometry(window), windows[i].placed ? windows[i].saved : away);
+    const Geometry expected = windows[i].placed ? WhereTheDesktopPuts(windows[i].saved) : away;
+    EXPECT_TRUE(fixture::WaitForGeometry(window, expected))
+        << "expected " << ::testing::PrintToString(expected) << ", found "
+        << ::testing::PrintToString(fixture::WindowGeometry(window));
   }
   EXPECT_TRUE(zdriver::WaitForBalloon(L"4 windows restored\r3 windows could not be restored:\r- abovefix.exe\r"
                                       L"- cutfix.exe\r- leftfix.exe"))

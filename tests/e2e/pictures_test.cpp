@@ -188,16 +188,19 @@ TEST_F(Pictures, ReportOfAClickOnTheIcon) {
   zdriver::Zembrit z;
   ASSERT_TRUE(z.Start());
   ASSERT_NE(z.Dialog(), nullptr);
-  // The agent greets with a balloon of two lines; the report, of three, takes its place.
+  // The agent greets with a balloon of two lines; the report, of three, takes its place. It grows
+  // away from the icon: down from Wine's own tray at the screen's top, up from a taskbar's at the
+  // bottom (icewm).
+  const auto balloonHeight = [] {
+    const std::vector<HWND> balloons = zdriver::ShownTooltips(true);
+    if (balloons.empty()) return LONG{0};
+    const RECT r = fixture::WindowRect(balloons.front());
+    return r.bottom - r.top;
+  };
   ASSERT_TRUE(fixture::WaitUntil([] { return zdriver::BalloonShown(); }, kWaitMs));
-  const RECT greeting = fixture::WindowRect(zdriver::ShownTooltips(true).front());
+  const LONG greeting = balloonHeight();
   ASSERT_TRUE(z.Send(kTrayMessage, 0, WM_LBUTTONUP));
-  ASSERT_TRUE(fixture::WaitUntil(
-      [&] {
-        const std::vector<HWND> balloons = zdriver::ShownTooltips(true);
-        return !balloons.empty() && fixture::WindowRect(balloons.front()).bottom != greeting.bottom;
-      },
-      kWaitMs));
+  ASSERT_TRUE(fixture::WaitUntil([&] { return balloonHeight() > greeting; }, kWaitMs));
   shots::Drawn(zdriver::ShownTooltips(true).front());
   EXPECT_TRUE(shots::Screenshot("everyday_balloon_report"));
   // Ended through its menu, so its icon does not linger into the next test.

@@ -108,11 +108,21 @@ inline POINT Centre(HWND window) {
   return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-// Wine's tray without a desktop tray manager: one small window per icon in a stand-alone tray.
+inline BOOL CALLBACK FindIconWindow(HWND window, LPARAM found) {
+  if (!IsWindowVisible(window) || ClassOf(window).find("tray_icon") == std::string::npos) return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
+  return FALSE;
+}
+
+// The icon's window where the desktop shows it: one small window per icon, a child of Wine's
+// stand-alone tray where the desktop has no notification area of its own (bare, openbox), or docked
+// in the desktop's (icewm's taskbar), deep among the windows Wine mirrors of that area.
 inline HWND IconWindow() {
-  for (HWND tray : fixture::ProcessWindows(ShellProcess(), true))
-    for (HWND c = GetWindow(tray, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
-      if (IsWindowVisible(c) && ClassOf(c).find("tray_icon") != std::string::npos) return c;
+  HWND icon = nullptr;
+  for (HWND top : fixture::ProcessWindows(ShellProcess(), true)) {
+    EnumChildWindows(top, FindIconWindow, reinterpret_cast<LPARAM>(&icon));
+    if (icon) return icon;
+  }
   return nullptr;
 }
 
