@@ -19,8 +19,7 @@ namespace {
 using zdriver::Zembrit;
 
 constexpr DWORD kWaitMs = 10000;
-// The text of a message box is its static control of ID -1.
-constexpr int kMessageBoxText = 0xFFFF;
+using zdriver::kMessageBoxText;
 constexpr char kAbsentEntry[] = "[absent.exe]  Nowhere  300x200 @ 10,10";
 constexpr wchar_t kNotReady[] = L"zembrit not ready";
 

@@ -23,8 +23,7 @@ namespace {
 using zdriver::Zembrit;
 
 constexpr DWORD kWaitMs = 10000;
-// The text of a message box is its static control of ID -1.
-constexpr int kMessageBoxText = 0xFFFF;
+using zdriver::kMessageBoxText;
 
 // The file's lines as a text editor on Linux saves them.
 std::string WithLfLineEnds(std::string bytes) {

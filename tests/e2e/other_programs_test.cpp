@@ -27,8 +27,7 @@ using zdriver::Zembrit;
 constexpr DWORD kWaitMs = 10000;
 // Far beyond the program's wait for a held file: held for as long as the test keeps the holder.
 constexpr DWORD kHeldForGoodMs = 120000;
-// The text of a message box is its static control of ID -1.
-constexpr int kMessageBoxText = 0xFFFF;
+using zdriver::kMessageBoxText;
 
 constexpr wchar_t kUnreadBalloon[] =
     L"The restore list could not be read: another program may be holding its file.\r"

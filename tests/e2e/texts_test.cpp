@@ -21,8 +21,7 @@ using zdriver::Zembrit;
 
 constexpr DWORD kWaitMs = 10000;
 constexpr char kFixtureExe[] = "fixture.exe";
-// The static control of a message box that holds its text.
-constexpr int kMessageBoxText = 0xFFFF;
+using zdriver::kMessageBoxText;
 
 // The program's own tips that are shown now, read as the tooltip control holds them.
 std::vector<std::wstring> ShownTips(Zembrit& z) {
