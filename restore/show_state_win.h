@@ -36,7 +36,8 @@ struct StateWalk {
 // out, and a request made between two of them leaves Wine holding a wrong normal rectangle (the
 // monitor-sized frame, or the place before). A state the desktop undid (on a desktop without a
 // window manager, Wine restores a window it holds maximised when the X server's late answer to the
-// move before reaches it) is asked again. A window whose thread does not answer in time is hung: it
-// keeps its queued requests, its state asked back last, and is not waited for again. All within
-// kDesktopAnswersLimitMs for the whole walk.
+// move before reaches it) is asked again. Every window is asked whether its thread answers before any
+// is sent a request: one that does not is hung and not waited for (the pass queues its requests, its
+// state asked back last; a reading asks it nothing). One that answered and is slow later is at work
+// on the requests and is waited for, all within kDesktopAnswersLimitMs for the whole walk.
 void WalkWindows(std::vector<StateWalk>* walks);
