@@ -1,7 +1,5 @@
 #include "restore/show_state_win.h"
 
-#include <algorithm>
-
 #include "restore/window_win.h"
 #include "win32/monitor_win.h"
 
@@ -136,11 +134,9 @@ void Begin(StateWalk* walk, Progress* progress, bool answers) {
 
 // One look at a window on its way, once its thread has carried out what was asked of it before. The
 // thread answered before it was asked anything: one that takes long now is at work on the requests,
-// on a busy machine, and is waited for within what is left of the limit.
-void Advance(StateWalk* walk, Progress* progress, DWORD timeLeft) {
+// on a busy machine, and is waited for within the limit while the others are looked at.
+void Advance(StateWalk* walk, Progress* progress) {
   const HWND window = walk->window;
-  // At work on the requests, or hung since it answered: the other windows are looked at meanwhile.
-  if (!WindowThreadCaughtUp(window, std::min<DWORD>(timeLeft, kOtherProgramWaitMs))) return;
   const Look now = LookAt(window);
   if (!SameLook(now, progress->last)) {
     progress->last = now;
@@ -195,22 +191,43 @@ Shown ShownState(HWND window) {
 void WalkWindows(std::vector<StateWalk>* walks) {
   const DWORD start = GetTickCount();
   std::vector<Progress> progress(walks->size());
+  RoundTrips trips(walks->size());
   // Every window is asked whether it answers before any is sent a request: a window whose thread
   // holds another one too would otherwise answer only once it carried out the other's requests.
-  std::vector<bool> answers;
-  for (const StateWalk& walk : *walks) answers.push_back(walk.state == Shown::Normal || WindowAnswers(walk.window));
-  for (size_t i = 0; i < walks->size(); ++i) Begin(&(*walks)[i], &progress[i], answers[i]);
+  for (size_t i = 0; i < walks->size(); ++i) {
+    if ((*walks)[i].state != Shown::Normal) trips.Ask(i, (*walks)[i].window);
+  }
+  const auto anyOnItsWay = [&] {
+    for (size_t i = 0; i < walks->size(); ++i)
+      if (trips.OnItsWay(i)) return true;
+    return false;
+  };
+  while (anyOnItsWay() && TimeLeft(kOtherProgramWaitMs, start) > 0) trips.Receive(TimeLeft(kOtherProgramWaitMs, start));
+  for (size_t i = 0; i < walks->size(); ++i) {
+    StateWalk& walk = (*walks)[i];
+    Begin(&walk, &progress[i], walk.state == Shown::Normal || trips.Answered(i));
+  }
   const auto onTheirWay = [&] {
     for (const Progress& p : progress)
       if (p.step != Step::Done) return true;
     return false;
   };
   const auto timeLeft = [&] { return TimeLeft(kDesktopAnswersLimitMs, start); };
+  bool first = true;
   while (onTheirWay() && timeLeft() > 0) {
-    for (size_t i = 0; i < walks->size() && timeLeft() > 0; ++i) {
-      if (progress[i].step != Step::Done) Advance(&(*walks)[i], &progress[i], timeLeft());
+    for (size_t i = 0; i < walks->size(); ++i) {
+      StateWalk& walk = (*walks)[i];
+      if (progress[i].step == Step::Done || trips.OnItsWay(i)) continue;
+      // A look counts once the window's thread answered a round trip asked after the last one: it
+      // has then taken in what the desktop told it meanwhile (the answer before the first request
+      // tells nothing of the requests).
+      if (!first && trips.Answered(i)) Advance(&walk, &progress[i]);
+      if (progress[i].step != Step::Done && !trips.Ask(i, walk.window) && !IsWindow(walk.window)) {
+        progress[i].step = Step::Done;  // closed on its way: nothing to wait for
+      }
     }
-    Sleep(kStatePollMs);
+    first = false;
+    trips.Receive(kStatePollMs);
   }
   for (size_t i = 0; i < walks->size(); ++i) GiveUp(&(*walks)[i], &progress[i]);
 }
