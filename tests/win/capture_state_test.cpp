@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,30 @@ TEST(CaptureMaximisedThenMinimised, AHungWindowGivesNothingInTimeAndIsPutBack) {
 
   ASSERT_TRUE(fixture::Synchronise(window, 5000));
   ExpectStillMaximisedThenMinimised(window);
+}
+
+// Add over several windows that stopped responding waits for their answer once, for all of them
+// together: one after another, three would hold the user up three times as long.
+TEST(CaptureMaximisedThenMinimised, HungWindowsAreWaitedForTogether) {
+  constexpr int kHung = 3;
+  fixture::Process programs[kHung];
+  std::vector<HWND> windows;
+  for (fixture::Process& program : programs) {
+    windows.push_back(StartMaximisedThenMinimised(&program));
+    ASSERT_NE(windows.back(), nullptr);
+  }
+  for (int i = 0; i < kHung; ++i) ASSERT_TRUE(programs[i].HangAndWait(windows[i], 2500));
+
+  const DWORD start = GetTickCount();
+  const std::vector<std::optional<Geometry>> read = CaptureGeometries(windows);
+  const DWORD took = GetTickCount() - start;
+  EXPECT_LT(took, 2 * kOtherProgramWaitMs);
+  for (const std::optional<Geometry>& geometry : read) EXPECT_FALSE(geometry.has_value());
+
+  for (HWND window : windows) {
+    ASSERT_TRUE(fixture::Synchronise(window, 5000));
+    ExpectStillMaximisedThenMinimised(window);
+  }
 }
 
 TEST(RestoreMaximisedThenMinimised, GivesTheSavedNormalRectangleAndStaysMinimised) {
