@@ -1,5 +1,5 @@
 #pragma once
 // From process start to the end of the configurator run.
 
-// Guard, restore-list path, configurator run. Returns the process exit code, 0 on every path.
+// Guard, restore-list path, language, configurator run. Returns the process exit code, 0 on every path.
 int MainOperation();

@@ -1,4 +1,4 @@
-// Text lookup keys and the inventory's title cleaning, lines and labels.
+// Text lookup and the inventory's title cleaning, lines and labels.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -22,17 +22,13 @@ bool HasControl(std::string_view text) {
   return false;
 }
 
-void CheckLookup(const std::string& key, int32_t count) {
-  const std::string english = LookupText(key, Language::English, count);
-  const std::string french = LookupText(key, Language::French, count);
-  // Every text exists in both languages.
-  FUZZ_CHECK(english.empty() == french.empty());
-  std::string lower = key;
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+void CheckLookup(TextKey key, int32_t count) {
+  // Every text exists in both languages, wholly composed: no mark of the count or the suffix left.
+  for (const Language language : {Language::English, Language::French}) {
+    const std::string text = LookupText(key, language, count);
+    FUZZ_CHECK(!text.empty());
+    FUZZ_CHECK(text.find('{') == std::string::npos);
   }
-  FUZZ_CHECK(LookupText(lower, Language::English, count) == english);
-  FUZZ_CHECK(LookupText(lower, Language::French, count) == french);
 }
 
 void CheckTitle(std::string_view raw) {
@@ -78,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   FuzzedDataProvider input(data, size);
   const int32_t count = input.ConsumeIntegral<int32_t>();
-  CheckLookup(input.ConsumeRandomLengthString(32), count);
+  CheckLookup(static_cast<TextKey>(input.ConsumeIntegralInRange<size_t>(0, kTextKeyCount - 1)), count);
   const uintptr_t handle = input.ConsumeIntegral<uintptr_t>();
   const std::string exe = input.ConsumeRandomLengthString(64);
   CheckLine(handle, exe, input.ConsumeRandomLengthString(kTitleBufferChars));

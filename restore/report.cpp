@@ -13,18 +13,18 @@ void ReportFailed(RestoreReport& report, std::string_view entry) {
 }
 
 std::string ReportBalloonText(const RestoreReport& report,
-                              const std::function<std::string(const char* key)>& lookup) {
+                              const std::function<std::string(TextKey key)>& lookup) {
   std::string text;
   if (report.restored > 0) {
     text += DecimalText(report.restored);
     text += ' ';
-    text += lookup(report.restored == 1 ? "BALOON_REST_OK<" : "BALOON_REST_OK>");
+    text += lookup(report.restored == 1 ? TextKey::BALOON_REST_OK_ONE : TextKey::BALOON_REST_OK_MANY);
     if (report.failed > 0) text += '\r';
   }
   if (report.failed > 0) {
     text += DecimalText(report.failed);
     text += ' ';
-    text += lookup(report.failed == 1 ? "BALOON_REST_KO<" : "BALOON_REST_KO>");
+    text += lookup(report.failed == 1 ? TextKey::BALOON_REST_KO_ONE : TextKey::BALOON_REST_KO_MANY);
     text += '\r';
     text += report.failedList;
   }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/catalogue.h"
+
 struct RestoreReport {
   int32_t restored = 0;
   int32_t failed = 0;
@@ -17,4 +19,4 @@ void ReportFailed(RestoreReport& report, std::string_view entry);
 // The report balloon's text, in the language the lookup gives:
 // "N " + OK wording [+ CR] and/or "M " + KO wording + CR + failed list.
 std::string ReportBalloonText(const RestoreReport& report,
-                              const std::function<std::string(const char* key)>& lookup);
+                              const std::function<std::string(TextKey key)>& lookup);

@@ -65,7 +65,7 @@ std::optional<POINT> PositionLoad() {
   return topLeft;
 }
 
-bool FrenchInForce() { return FileExists(LanguageMarkerPath()); }
+Language LanguageMarked() { return FileExists(LanguageMarkerPath()) ? Language::French : Language::English; }
 
 void LanguageSelectFrench() {
   FileWriteReplacing(LanguageMarkerPath(), "anticonstitutionnellement\r\n", Durability::Cached);

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "text/catalogue.h"
+
 // Local application data + "\" + executable base name; creates the folder (one level).
 std::string StorageFolderDerive();
 std::string ExecutableBaseNameOfProcess();
@@ -26,7 +28,8 @@ std::string LanguageMarkerPath();
 // to decide.
 void PositionSave(POINT topLeft);
 std::optional<POINT> PositionLoad();
-// The texts are French exactly while the language marker exists.
-bool FrenchInForce();
+// French exactly while the language marker exists (a folder of its name too). Asks the disk each
+// time: the program asks at start-up and after a switch only.
+Language LanguageMarked();
 void LanguageSelectFrench();
 void LanguageSelectEnglish();

@@ -6,13 +6,30 @@
 #include "text/catalogue.h"
 #include "ui/restore_list_count.h"
 
-Language LanguageInForce() { return FrenchInForce() ? Language::French : Language::English; }
+namespace {
 
-std::string Text(const char* key) { return TextIn(LanguageInForce(), key); }
+Language g_languageInForce = Language::English;
 
-std::string TextIn(Language language, const char* key) { return LookupText(key, language, RestoreListCount()); }
+}  // namespace
 
-void ExplainPicture(HWND dialog, unsigned id, const char* key) {
+Language LanguageInForce() { return g_languageInForce; }
+
+void LanguageLoad() { g_languageInForce = LanguageMarked(); }
+
+bool LanguageSwitch(Language wanted) {
+  if (wanted == Language::French) {
+    LanguageSelectFrench();
+  } else {
+    LanguageSelectEnglish();
+  }
+  if (LanguageMarked() != wanted) return false;
+  LanguageLoad();
+  return true;
+}
+
+std::string Text(TextKey key) { return LookupText(key, g_languageInForce, RestoreListCount()); }
+
+void ExplainPicture(HWND dialog, unsigned id, TextKey key) {
   const std::string text = Text(key);
   TooltipSet(ControlHandle(dialog, id), text);
   ControlSetName(dialog, id, text.substr(0, text.find('\r')));

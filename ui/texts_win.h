@@ -6,13 +6,18 @@
 
 #include "text/catalogue.h"
 
-// The language in force now: French exactly while the language marker exists.
+// The language in force, held in memory: the marker on disk is read once at start-up and written
+// only by the user's switch, so every text of a run speaks one language, and a lookup reads no file.
 Language LanguageInForce();
-// Text of a key in the language in force now, composed with the current restore-list count.
-std::string Text(const char* key);
-// The same in a given language: the one a window already shows, whatever is in force now.
-std::string TextIn(Language language, const char* key);
+// Puts the language the marker selects in force: at start-up, and after a switch the marker took.
+void LanguageLoad();
+// Writes the marker for the language asked for and, once the marker selects it, puts that language
+// in force. False when the marker could not be written or removed: the language in force stays.
+bool LanguageSwitch(Language wanted);
+
+// Text of a key in the language in force, composed with the current restore-list count.
+std::string Text(TextKey key);
 
 // A picture of the dialog explains itself with the text of a key: as its tip under the pointer and,
 // for a screen reader, as its name, the tip's first line (the light's state, without the advice).
-void ExplainPicture(HWND dialog, unsigned id, const char* key);
+void ExplainPicture(HWND dialog, unsigned id, TextKey key);

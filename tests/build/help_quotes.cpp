@@ -39,11 +39,11 @@ void AddShownLines(const std::string& text, std::set<std::string>& lines) {
 
 std::set<std::string> ShownLines(Language language, int32_t count) {
   std::set<std::string> lines;
-  for (const std::string& key : CatalogueKeys()) AddShownLines(LookupText(key, language, count), lines);
+  for (const TextKey key : CatalogueKeys()) AddShownLines(LookupText(key, language, count), lines);
   RestoreReport report;
   report.restored = count;
   report.failed = count;
-  AddShownLines(ReportBalloonText(report, [&](const char* key) { return LookupText(key, language, count); }),
+  AddShownLines(ReportBalloonText(report, [&](TextKey key) { return LookupText(key, language, count); }),
                 lines);
   lines.erase("");
   return lines;

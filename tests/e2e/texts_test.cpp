@@ -144,16 +144,19 @@ TEST_F(ShownTexts, LabelsTipsAndNamesReadAsGivenInBothLanguages) {
 }
 
 // The wording is the program's, the program name the system's (here a name of the system code page:
-// one double-byte character under code page 932); each must read as it is.
+// one double-byte character under code page 932); each must read as it is. The French marker
+// deleted once the agent runs changes no text before the next start.
 TEST_F(ShownTexts, FrenchReportBalloonKeepsTheProgramNameOfTheSystemCodePage) {
   const std::string program = "\x95\xb6.exe";
   ASSERT_TRUE(zdriver::WriteBytes(
       zdriver::RestoreListPath(),
       zdriver::RestoreListBytes({ComposeEntry("[" + program + "]  Missing", {40, 60, 320, 200})})));
-  ASSERT_TRUE(zdriver::WriteBytes(zdriver::StorageFolder() + L"\\zembrit.fr", "anticonstitutionnellement\r\n"));
+  const std::wstring marker = zdriver::StorageFolder() + L"\\zembrit.fr";
+  ASSERT_TRUE(zdriver::WriteBytes(marker, "anticonstitutionnellement\r\n"));
   Zembrit z;
   ASSERT_TRUE(z.StartSettled());
   ASSERT_TRUE(z.IconPresent());
+  ASSERT_TRUE(DeleteFileW(marker.c_str()));
   ASSERT_TRUE(z.Tray(WM_LBUTTONUP));
   const std::wstring report = L"1 fen\u00eatre n'a pas pu \u00eatre restaur\u00e9e :\r- " + Widen(program);
   EXPECT_TRUE(zdriver::WaitForBalloon(report, kWaitMs)) << zdriver::ShownTexts(true);

@@ -40,7 +40,7 @@ TEST(RestoreReport, BarInAHandEditedNameIsWrittenAsUnderscore) {
 
 std::string Balloon(const RestoreReport& report, Language language) {
   return ReportBalloonText(report,
-                           [language](const char* key) { return LookupText(key, language, 0); });
+                           [language](TextKey key) { return LookupText(key, language, 0); });
 }
 
 TEST(ReportBalloonText, ComposesCountsWordingAndFailedList) {
@@ -68,8 +68,8 @@ TEST(ReportBalloonText, AsksForTheSingularOnlyForOne) {
     report.restored = c.restored;
     report.failed = c.failed;
     std::vector<std::string> keys;
-    ReportBalloonText(report, [&keys](const char* key) {
-      keys.push_back(key);
+    ReportBalloonText(report, [&keys](TextKey key) {
+      keys.emplace_back(TextKeyName(key));
       return std::string();
     });
     EXPECT_EQ(keys, c.keys) << c.restored << " restored, " << c.failed << " failed";
@@ -108,7 +108,7 @@ TEST(ReportBalloonText, LongListShowsWholeLinesOnly) {
   };
   for (const auto& c : cases) {
     const std::wstring full = utf16(ReportBalloonText(
-        report, [&c](const char* key) { return LookupText(key, c.language, 0); }));
+        report, [&c](TextKey key) { return LookupText(key, c.language, 0); }));
     const std::wstring_view shown = WholeLinesWithin(std::wstring_view(full), kBalloonChars);
     EXPECT_LE(shown.size(), kBalloonChars);
     EXPECT_EQ(full.substr(0, shown.size()), shown);

@@ -14,7 +14,6 @@
 #include "storage/restore_list_file_win.h"
 #include "storage/storage_win.h"
 #include "test_files.h"
-#include "ui/texts_win.h"
 #include "win32/wide_win.h"
 
 namespace {
@@ -80,18 +79,15 @@ TEST_F(StorageTest, PositionLoadReadsEditedFiles) {
 TEST_F(StorageTest, PositionLoadWithoutFileFindsNothing) { EXPECT_FALSE(PositionLoad().has_value()); }
 
 TEST_F(StorageTest, LanguageMarkerSelectsFrenchUntilEnglishIsChosen) {
-  const std::string english = Text("MENU_EXIT");
+  EXPECT_EQ(LanguageMarked(), Language::English);
   LanguageSelectFrench();
   EXPECT_EQ(ReadBytes(LanguageMarkerPath()), "anticonstitutionnellement\r\n");
   EXPECT_EQ(ReadBytes(LanguageMarkerPath()).size(), 27u);
-  const std::string french = Text("menu_exit");
-  EXPECT_NE(french, english);
-  EXPECT_EQ(french, "&Quitter zembrit");
+  EXPECT_EQ(LanguageMarked(), Language::French);
 
   LanguageSelectEnglish();
   EXPECT_FALSE(FileExists(LanguageMarkerPath()));
-  EXPECT_EQ(Text("MENU_EXIT"), english);
-  EXPECT_EQ(english, "&Exit zembrit");
+  EXPECT_EQ(LanguageMarked(), Language::English);
 
   LanguageSelectEnglish();  // no marker: nothing happens
   EXPECT_TRUE(FolderEntries().empty());
@@ -100,8 +96,7 @@ TEST_F(StorageTest, LanguageMarkerSelectsFrenchUntilEnglishIsChosen) {
 TEST_F(StorageTest, MarkerThatEnglishCannotRemoveKeepsFrench) {
   // A folder of the marker's name, and a hidden marker file: both still count, neither is deleted.
   ASSERT_TRUE(CreateDirectoryW(WidenPath(LanguageMarkerPath()).c_str(), nullptr));
-  EXPECT_TRUE(FileExists(LanguageMarkerPath()));
-  EXPECT_EQ(Text("MENU_EXIT"), "&Quitter zembrit");
+  EXPECT_EQ(LanguageMarked(), Language::French);
   LanguageSelectEnglish();
   EXPECT_TRUE(FileExists(LanguageMarkerPath()));
   LanguageSelectFrench();  // cannot replace a folder

@@ -29,16 +29,11 @@ constexpr char kAboutAddress[] = ZEMBRIT_ABOUT_URL;  // a build setting (CMake c
 constexpr DWORD kButtonPauseMs = 200;
 
 MenuHolder g_languageMenu;
-// The language the dialog's texts were last set in. Its boxes speak it too, also when the marker
-// has gone meanwhile with the storage folder.
-Language g_dialogLanguage = Language::English;
-
-std::string DialogText(const char* key) { return TextIn(g_dialogLanguage, key); }
 
 // The check mark shows the language the texts really use, also when the marker could not be
 // written.
-void CheckLanguage() {
-  const bool french = g_dialogLanguage == Language::French;
+void SetLanguageCheckMarks() {
+  const bool french = LanguageInForce() == Language::French;
   MenuSetChecked(g_languageMenu.get(), CMD_ENGLISH, !french);
   MenuSetChecked(g_languageMenu.get(), CMD_FRENCH, french);
 }
@@ -61,7 +56,8 @@ void AfterReading(HWND dialog, const std::vector<std::string>& unread) {
   std::string labels;
   // Labels are in the system code page; the box's texts are UTF-8.
   for (const std::string& label : unread) labels += "\r\n" + Utf8FromAnsi(label);
-  MessageBoxShow(Text("READ_ERR_DLG_LBL") + labels, Text("READ_ERR_DLG_TITLE"), MB_OK | MB_ICONWARNING, dialog);
+  MessageBoxShow(Text(TextKey::READ_ERR_DLG_LBL) + labels, Text(TextKey::READ_ERR_DLG_TITLE), MB_OK | MB_ICONWARNING,
+                 dialog);
 }
 
 void EnableBySelection(HWND dialog, unsigned list, unsigned button) {
@@ -74,10 +70,10 @@ void EnableBySelection(HWND dialog, unsigned list, unsigned button) {
 bool MayReplaceTheFile(HWND dialog) {
   const ListFileNow now = RestoreListFileNow();
   if (now == ListFileNow::AsLastSeen) return true;
-  const char* lead = now == ListFileNow::Changed ? "SAVE_ASK_CHANGED_LBL" : "SAVE_ASK_UNREAD_LBL";
+  const TextKey lead = now == ListFileNow::Changed ? TextKey::SAVE_ASK_CHANGED_LBL : TextKey::SAVE_ASK_UNREAD_LBL;
   const int answer =
-      MessageBoxShow(DialogText(lead) + "\r\n" + RestoreListPath() + "\r\n\r\n" + DialogText("SAVE_ASK_QUESTION"),
-                     DialogText("SAVE_ASK_TITLE"), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, dialog);
+      MessageBoxShow(Text(lead) + "\r\n" + RestoreListPath() + "\r\n\r\n" + Text(TextKey::SAVE_ASK_QUESTION),
+                     Text(TextKey::SAVE_ASK_TITLE), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, dialog);
   if (answer == IDYES) return true;
   RestoreListLoad(dialog);
   return false;
@@ -89,29 +85,28 @@ void Save(HWND dialog) {
   if (!MayReplaceTheFile(dialog) || RestoreListSave(dialog)) return;
   const std::string reason = SystemErrorText(GetLastError());
   // The path is UTF-8 as the program's texts are: it shows as the file is named, whatever the code page.
-  MessageBoxShow(DialogText("SAVE_ERR_DLG_LBL") + "\r\n" + RestoreListPath() + "\r\n\r\n" + reason,
-                 DialogText("SAVE_ERR_DLG_TITLE"), MB_OK | MB_ICONERROR, dialog);
+  MessageBoxShow(Text(TextKey::SAVE_ERR_DLG_LBL) + "\r\n" + RestoreListPath() + "\r\n\r\n" + reason,
+                 Text(TextKey::SAVE_ERR_DLG_TITLE), MB_OK | MB_ICONERROR, dialog);
 }
 
 }  // namespace
 
 void ConfiguratorOnInit(HWND dialog) {
-  g_dialogLanguage = LanguageInForce();
   g_languageMenu.reset(MenuNewPopup());
   MenuAddItem(g_languageMenu.get(), "English", CMD_ENGLISH);
   MenuAddItem(g_languageMenu.get(), "Français", CMD_FRENCH);
   MenuAddItem(g_languageMenu.get(), "-", 0);
   MenuAddItem(g_languageMenu.get(), "About / A propos", CMD_ABOUT);
-  CheckLanguage();
+  SetLanguageCheckMarks();
   DialogPlaceLoad(dialog);
 }
 
 void ConfiguratorSetTooltips(HWND dialog) {
-  ExplainPicture(dialog, IDC_LANG_IMAGE, "IDC_IMG_LNG");
-  ExplainPicture(dialog, IDC_SCAN, "IDC_IMGBTN_PROC");
-  ExplainPicture(dialog, IDC_ADD, "IDC_IMGBTN_SLCT");
-  ExplainPicture(dialog, IDC_UPDATE, "IDC_IMGBTN_UPDT");
-  ExplainPicture(dialog, IDC_REMOVE, "IDC_IMGBTN_ERAZ");
+  ExplainPicture(dialog, IDC_LANG_IMAGE, TextKey::IDC_IMG_LNG);
+  ExplainPicture(dialog, IDC_SCAN, TextKey::IDC_IMGBTN_PROC);
+  ExplainPicture(dialog, IDC_ADD, TextKey::IDC_IMGBTN_SLCT);
+  ExplainPicture(dialog, IDC_UPDATE, TextKey::IDC_IMGBTN_UPDT);
+  ExplainPicture(dialog, IDC_REMOVE, TextKey::IDC_IMGBTN_ERAZ);
   IndicatorsShow(dialog, ListChange::Relabelled);
 }
 
@@ -123,22 +118,16 @@ int32_t ConfiguratorOnSetCursor(HWND dialog, HWND over) {
 }
 
 void ConfiguratorSwitchLanguage(HWND dialog, bool french) {
-  if (french) {
-    LanguageSelectFrench();
-  } else {
-    LanguageSelectEnglish();
-  }
   // A marker that cannot be written or removed (a folder, read-only, hidden, no storage folder)
   // leaves the texts as they were: said, or the user would take the menu for broken.
-  if (LanguageInForce() != (french ? Language::French : Language::English)) {
-    MessageBoxShow(DialogText("LANG_ERR_DLG_LBL") + "\r\n" + LanguageMarkerPath(), DialogText("LANG_ERR_DLG_TITLE"),
-                   MB_OK | MB_ICONWARNING, dialog);
+  if (!LanguageSwitch(french ? Language::French : Language::English)) {
+    MessageBoxShow(Text(TextKey::LANG_ERR_DLG_LBL) + "\r\n" + LanguageMarkerPath(),
+                   Text(TextKey::LANG_ERR_DLG_TITLE), MB_OK | MB_ICONWARNING, dialog);
   }
-  g_dialogLanguage = LanguageInForce();
-  CheckLanguage();
-  ControlSetText(dialog, IDC_FULL_CAPTION, Text("IDC_LBL1"));
-  ControlSetText(dialog, IDC_UNSAVED, Text("IDC_LBL_CHG"));
-  ControlSetText(dialog, IDC_RESTORE_CAPTION, Text("IDC_LBL2"));
+  SetLanguageCheckMarks();
+  ControlSetText(dialog, IDC_FULL_CAPTION, Text(TextKey::IDC_LBL1));
+  ControlSetText(dialog, IDC_UNSAVED, Text(TextKey::IDC_LBL_CHG));
+  ControlSetText(dialog, IDC_RESTORE_CAPTION, Text(TextKey::IDC_LBL2));
   ConfiguratorSetTooltips(dialog);
 }
 

@@ -37,7 +37,7 @@ Configurator ConfiguratorBuild() {
                                    kDialogStyle, 0, nullptr);
 
   ControlAdd(dialog, ControlKind::Image, IDC_LANG_IMAGE, "LNG", 384, 0, 32, 32, SS_NOTIFY, 0);
-  ControlAdd(dialog, ControlKind::Label, IDC_FULL_CAPTION, Text("IDC_LBL1"), 2, 0, 360, 16, 0, 0);
+  ControlAdd(dialog, ControlKind::Label, IDC_FULL_CAPTION, Text(TextKey::IDC_LBL1), 2, 0, 360, 16, 0, 0);
   ControlAdd(dialog, ControlKind::ListBox, IDC_FULL_LIST, "", 2, 16, 364, 100, kListStyle,
              WS_EX_CLIENTEDGE);
   ControlSetColour(dialog, IDC_FULL_LIST, kFullListText, kSystemColour);
@@ -46,10 +46,10 @@ Configurator ConfiguratorBuild() {
 
   ControlAdd(dialog, ControlKind::ImageButton, IDC_SCAN, "PRC", 368, 40, 48, 48, 0, 0);
   AddDisabled(dialog, ControlKind::ImageButton, IDC_ADD, "SEL", 144, 111, 72, 24);
-  ControlAdd(dialog, ControlKind::Label, IDC_UNSAVED, Text("IDC_LBL_CHG"), 224, 118, 144, 18, 0, 0);
+  ControlAdd(dialog, ControlKind::Label, IDC_UNSAVED, Text(TextKey::IDC_LBL_CHG), 224, 118, 144, 18, 0, 0);
   ControlSetColour(dialog, IDC_UNSAVED, kUnsavedText, kSystemColour);
   ShowState(dialog, IDC_UNSAVED, SW_HIDE);
-  ControlAdd(dialog, ControlKind::Label, IDC_RESTORE_CAPTION, Text("IDC_LBL2"), 2, 120, 126, 16, 0, 0);
+  ControlAdd(dialog, ControlKind::Label, IDC_RESTORE_CAPTION, Text(TextKey::IDC_LBL2), 2, 120, 126, 16, 0, 0);
   ControlAdd(dialog, ControlKind::ListBox, IDC_RESTORE_LIST, "", 2, 136, 364, 100, kListStyle,
              WS_EX_CLIENTEDGE);
   ControlSetColour(dialog, IDC_RESTORE_LIST, kRestoreListText, kSystemColour);
@@ -57,7 +57,7 @@ Configurator ConfiguratorBuild() {
   AddDisabled(dialog, ControlKind::ImageButton, IDC_REMOVE, "RAZ", 368, 184, 48, 48);
   // Red until the list is loaded: the indicators' refresh tells.
   ControlAdd(dialog, ControlKind::Image, IDC_LIGHT, "RUJ", 9, 238, 12, 30, SS_NOTIFY, 0);
-  ControlAdd(dialog, ControlKind::PushButton, IDC_SAVE, Text("IDC_BTN_SAVE"), 26, 237, 380, 30, 0, 0);
+  ControlAdd(dialog, ControlKind::PushButton, IDC_SAVE, Text(TextKey::IDC_BTN_SAVE), 26, 237, 380, 30, 0, 0);
   ControlEnable(dialog, IDC_SAVE, false);
 
   FontShare* fonts = built.fonts;

@@ -20,7 +20,7 @@ bool g_lightGreen = false;
 void ShowLight(HWND dialog, bool green) {
   g_lightGreen = green;
   ControlSetImage(dialog, IDC_LIGHT, green ? "VER" : "RUJ");
-  ExplainPicture(dialog, IDC_LIGHT, green ? "GREEN_LIGHT" : "RED_LIGHT");
+  ExplainPicture(dialog, IDC_LIGHT, green ? TextKey::GREEN_LIGHT : TextKey::RED_LIGHT);
 }
 
 void ShowUnsaved(HWND dialog, bool unsaved) {
@@ -34,7 +34,7 @@ void IndicatorsShow(HWND dialog, ListChange change) {
   if (change != ListChange::Relabelled) RestoreListCountSet(ListCount(dialog, IDC_RESTORE_LIST));
   const bool empty = RestoreListCount() == 0;
   // The caption holds the count.
-  ControlSetText(dialog, IDC_SAVE, Text("IDC_BTN_SAVE"));
+  ControlSetText(dialog, IDC_SAVE, Text(TextKey::IDC_BTN_SAVE));
   switch (change) {
     case ListChange::Edited: {
       const bool fileExists = RestoreListSaved();

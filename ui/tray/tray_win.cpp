@@ -101,8 +101,8 @@ void ShowBalloon(HWND dialog, const std::string& text, DWORD flags) {
 // The agent's own balloon after a look at the list: what a click will restore, or that the list
 // could not be read.
 NOTIFYICONDATAW AgentBalloonRecord(HWND dialog, ListRead read) {
-  if (read == ListRead::Unreadable) return BalloonRecord(dialog, Text("BALOON_UNREAD"), kBalloonWarning);
-  return BalloonRecord(dialog, Text("BALOON_NORMAL"), kBalloonInfo);
+  if (read == ListRead::Unreadable) return BalloonRecord(dialog, Text(TextKey::BALOON_UNREAD), kBalloonWarning);
+  return BalloonRecord(dialog, Text(TextKey::BALOON_NORMAL), kBalloonInfo);
 }
 
 // From the reload that starts a click to its balloon.
@@ -117,7 +117,7 @@ class Restoring {
 void ReportBalloon(HWND dialog) {
   RestoreReport report = RestorePass(RestoreListEntries(dialog));
   report.failedList = Utf8FromAnsi(report.failedList);
-  const std::string text = ReportBalloonText(report, [](const char* key) { return Text(key); });
+  const std::string text = ReportBalloonText(report, Text);
   BeepsRising();
   ShowBalloon(dialog, text, kBalloonInfo);
 }
@@ -127,7 +127,7 @@ void LeftClick(HWND dialog) {
   const ListRead read = ReloadList(dialog);
   switch (read) {
     case ListRead::ThisScreen: ReportBalloon(dialog); break;
-    case ListRead::OtherScreen: ShowBalloon(dialog, Text("BALOON_NOC"), kBalloonError); break;
+    case ListRead::OtherScreen: ShowBalloon(dialog, Text(TextKey::BALOON_NOC), kBalloonError); break;
     case ListRead::Unreadable: {
       NOTIFYICONDATAW icon = AgentBalloonRecord(dialog, read);
       Shell_NotifyIconW(NIM_MODIFY, &icon);
@@ -163,10 +163,10 @@ HWND ExitBox(HWND dialog) {
 // its one way to what a left click does.
 void BuildMenu() {
   g_trayMenu.reset(MenuNewPopup());
-  MenuAddItem(g_trayMenu.get(), Text("MENU_RESTORE"), CMD_RESTORE);
-  MenuAddItem(g_trayMenu.get(), Text("MENU_CONFIG"), CMD_CONFIG);
+  MenuAddItem(g_trayMenu.get(), Text(TextKey::MENU_RESTORE), CMD_RESTORE);
+  MenuAddItem(g_trayMenu.get(), Text(TextKey::MENU_CONFIG), CMD_CONFIG);
   MenuAddItem(g_trayMenu.get(), "-", 0);
-  MenuAddItem(g_trayMenu.get(), Text("MENU_EXIT"), CMD_EXIT);
+  MenuAddItem(g_trayMenu.get(), Text(TextKey::MENU_EXIT), CMD_EXIT);
 }
 
 // The icon comes with the agent's balloon, looked up after the list's last reload, so that it
@@ -262,7 +262,8 @@ void TrayExitConfirmation(HWND dialog) {
     return;
   }
   g_exitAsked = true;
-  const int answer = MessageBoxShow(Text("EXIT_DLG_LBL"), Text("EXIT_DLG_TITLE"), MB_YESNO | MB_ICONWARNING);
+  const int answer =
+      MessageBoxShow(Text(TextKey::EXIT_DLG_LBL), Text(TextKey::EXIT_DLG_TITLE), MB_YESNO | MB_ICONWARNING);
   g_exitAsked = false;
   if (answer == IDYES) DialogEnd(dialog);
 }
