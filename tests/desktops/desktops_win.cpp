@@ -7,6 +7,7 @@
 // --unmanaged 1 leaves the programs' windows unmanaged, as the test display has them.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <list>
@@ -50,6 +51,10 @@ const Area& PlacesForWindows() {
   }();
   return area;
 }
+// Where the fixture shows an owned window: this far right of and below its owner's corner, this size.
+constexpr int kOwnedOffset = 20;
+constexpr int kOwnedWidth = 200;
+constexpr int kOwnedHeight = 120;
 // A hung program stays hung until every title request of the click has given up on it: the
 // program waits a quarter second for each of its windows in turn, so the hang grows with them.
 constexpr DWORD kHangBaseMs = 800;
@@ -351,7 +356,13 @@ bool Desktop::StartProgram(const std::string& exe, const std::vector<NewWindow>&
   program.process = std::make_unique<fixture::Process>();
   std::vector<fixture::WindowPlan> specs;
   for (const NewWindow& n : windows) {
-    const Rect r = RandomRect();
+    Rect r = RandomRect();
+    if (n.kind == Kind::Owned || n.kind == Kind::OwnedPopup) {
+      // The fixture puts an owned window below and right of its owner's corner: inside the area too.
+      const Area& area = PlacesForWindows();
+      r.left = std::min(r.left, area.right - kOwnedOffset - kOwnedWidth);
+      r.top = std::min(r.top, area.bottom - kOwnedOffset - kOwnedHeight);
+    }
     specs.push_back({FixtureState(n.kind), fixture::Rect(r.left, r.top, r.width, r.height), n.title});
   }
   if (!program.process->Start(fixture::WidenAnsi(exe), specs)) return false;
