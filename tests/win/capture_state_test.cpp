@@ -101,7 +101,11 @@ TEST(CaptureMaximisedThenMinimised, HungWindowsAreWaitedForTogether) {
     windows.push_back(StartMaximisedThenMinimised(&program));
     ASSERT_NE(windows.back(), nullptr);
   }
-  for (int i = 0; i < kHung; ++i) ASSERT_TRUE(programs[i].HangAndWait(windows[i], 2500));
+  // All hung at once, so that none wakes before the reading on a slow machine.
+  for (int i = 0; i < kHung; ++i) programs[i].Hang(windows[i], 4000);
+  for (HWND window : windows) {
+    ASSERT_TRUE(fixture::WaitUntil([&] { return !fixture::Synchronise(window, 50); }, 2000));
+  }
 
   const DWORD start = GetTickCount();
   const std::vector<std::optional<Geometry>> read = CaptureGeometries(windows);
@@ -110,7 +114,7 @@ TEST(CaptureMaximisedThenMinimised, HungWindowsAreWaitedForTogether) {
   for (const std::optional<Geometry>& geometry : read) EXPECT_FALSE(geometry.has_value());
 
   for (HWND window : windows) {
-    ASSERT_TRUE(fixture::Synchronise(window, 5000));
+    ASSERT_TRUE(fixture::Synchronise(window, 8000));
     ExpectStillMaximisedThenMinimised(window);
   }
 }
