@@ -148,11 +148,11 @@ SystemOutcome FileRead(const std::string& path, std::string* bytes) {
   const std::wstring widePath = WidenPath(path);
   FileHolder file;
   const SystemOutcome opened = TriedWhileHeld([&] {
-    const HANDLE opened = CreateFileW(widePath.c_str(), GENERIC_READ,
+    const HANDLE handle = CreateFileW(widePath.c_str(), GENERIC_READ,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (opened == INVALID_HANDLE_VALUE) return SystemOutcome::LastError();
-    file.reset(opened);
+    if (handle == INVALID_HANDLE_VALUE) return SystemOutcome::LastError();
+    file.reset(handle);
     return SystemOutcome::Done();
   });
   if (!opened.done()) return opened;
