@@ -77,7 +77,7 @@ void EditBench() {
   list.Open("bench");
   std::vector<std::unique_ptr<fixture::Process>> programs;
   if (!StartPrograms(programs)) return;
-  if (!FileWriteReplacing(RestoreListPath(), testfiles::RestoreListBytes(Entries()))) {
+  if (!FileWriteReplacing(RestoreListPath(), testfiles::RestoreListBytes(Entries())).done()) {
     std::printf("could not write the restore list\n");
     return;
   }

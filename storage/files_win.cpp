@@ -16,19 +16,16 @@ namespace {
 // WriteFile takes a 32-bit count: a larger text goes in pieces.
 constexpr size_t kWriteChunkBytes = size_t{1} << 20;
 
-bool WriteAll(HANDLE file, const std::string& bytes) {
+SystemOutcome WriteAll(HANDLE file, const std::string& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, kWriteChunkBytes));
     DWORD written = 0;
-    if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr)) return false;
-    if (written == 0) {
-      SetLastError(ERROR_WRITE_FAULT);
-      return false;
-    }
+    if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr)) return SystemOutcome::LastError();
+    if (written == 0) return SystemOutcome::Failed(ERROR_WRITE_FAULT);
     done += written;
   }
-  return true;
+  return SystemOutcome::Done();
 }
 
 // A file held by another program is most often a virus scanner, an indexer or a backup or sync tool
@@ -47,19 +44,11 @@ uint32_t TemporaryUniqueNext() {
 
 // A read-only target is the user's wish to keep it, and a folder is no file to replace. Checked
 // here because Wine's replace overwrites a read-only file; refused as the system refuses it.
-bool TargetRefusesReplacing(const std::wstring& target) {
+SystemOutcome TargetAcceptsReplacing(const std::wstring& target) {
   const DWORD attributes = GetFileAttributesW(target.c_str());
   const bool refuses = attributes != INVALID_FILE_ATTRIBUTES &&
                        (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0;
-  if (refuses) SetLastError(ERROR_ACCESS_DENIED);
-  return refuses;
-}
-
-// A failed step's clean-up must not change the reason the caller reads in GetLastError.
-void DeleteKeepingLastError(const std::wstring& path) {
-  const DWORD reason = GetLastError();
-  DeleteFileW(path.c_str());
-  SetLastError(reason);
+  return refuses ? SystemOutcome::Failed(ERROR_ACCESS_DENIED) : SystemOutcome::Done();
 }
 
 // A save cut short between writing its temporary and the replace leaves the temporary behind;
@@ -80,35 +69,45 @@ void TemporariesLeftOverRemove(const std::wstring& folder, const std::wstring& t
 
 // A new file beside the target under a name nothing else has: CREATE_NEW never opens or overwrites
 // what is already there, whoever left it.
-HANDLE TemporaryCreate(const std::wstring& folder, const std::wstring& targetName, std::wstring* path) {
+SystemOutcome TemporaryCreate(const std::wstring& folder, const std::wstring& targetName, FileHolder* file,
+                              std::wstring* path) {
   const std::string narrowTarget = NarrowPath(targetName.c_str(), -1);
-  DWORD reason = ERROR_SUCCESS;
-  for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+  for (int attempt = 1;; ++attempt) {
     *path = folder + WidenPath(TemporaryFileName(narrowTarget, TemporaryUniqueNext()));
-    const HANDLE file = CreateFileW(path->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file != INVALID_HANDLE_VALUE) return file;
-    reason = GetLastError();
-    if (GetFileAttributesW(path->c_str()) == INVALID_FILE_ATTRIBUTES) break;  // the folder refuses
+    const HANDLE opened = CreateFileW(path->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (opened != INVALID_HANDLE_VALUE) {
+      file->reset(opened);
+      return SystemOutcome::Done();
+    }
+    const SystemOutcome refused = SystemOutcome::LastError();
+    // Nothing of that name there: the folder itself refuses.
+    if (attempt == kTemporaryNameAttempts || GetFileAttributesW(path->c_str()) == INVALID_FILE_ATTRIBUTES) {
+      path->clear();
+      return refused;
+    }
   }
-  path->clear();
-  SetLastError(reason);
-  return INVALID_HANDLE_VALUE;
+}
+
+// The whole content into an open file; the first step that fails gives the reason.
+SystemOutcome WriteAndClose(FileHolder* file, const std::string& bytes, Durability durability) {
+  SystemOutcome written = WriteAll(file->get(), bytes);
+  if (written.done() && durability == Durability::Flushed && !FlushFileBuffers(file->get())) {
+    written = SystemOutcome::LastError();
+  }
+  if (!file->reset() && written.done()) written = SystemOutcome::LastError();
+  return written;
 }
 
 // The temporary file with the whole content, closed; removed again when it could not be written.
-bool WriteTemporary(const std::wstring& folder, const std::wstring& targetName, const std::string& bytes,
-                    Durability durability, std::wstring* path) {
-  FileHolder file(TemporaryCreate(folder, targetName, path));
-  if (!file.valid()) return false;
-  const bool written = WriteAll(file.get(), bytes) &&
-                       (durability == Durability::Cached || FlushFileBuffers(file.get()));
-  const DWORD reason = GetLastError();
-  const bool closed = file.reset();
-  if (closed && written) return true;
-  if (!written) SetLastError(reason);
-  DeleteKeepingLastError(*path);
-  return false;
+SystemOutcome WriteTemporary(const std::wstring& folder, const std::wstring& targetName, const std::string& bytes,
+                             Durability durability, std::wstring* path) {
+  FileHolder file;
+  const SystemOutcome created = TemporaryCreate(folder, targetName, &file, path);
+  if (!created.done()) return created;
+  const SystemOutcome written = WriteAndClose(&file, bytes, durability);
+  if (!written.done()) DeleteFileW(path->c_str());
+  return written;
 }
 
 bool HeldForAMoment(DWORD error) {
@@ -117,18 +116,20 @@ bool HeldForAMoment(DWORD error) {
 
 // The step again while it fails on a file another program holds, within the wait above.
 template <typename Step>
-bool TriedWhileHeld(Step step) {
+SystemOutcome TriedWhileHeld(Step step) {
   for (int attempt = 1;; ++attempt) {
-    if (step()) return true;
-    if (attempt == kHeldAttempts || !HeldForAMoment(GetLastError())) return false;
+    const SystemOutcome outcome = step();
+    if (outcome.done() || attempt == kHeldAttempts || !HeldForAMoment(outcome.error())) return outcome;
     Sleep(kHeldRetryDelayMs);
   }
 }
 
-bool TargetReplace(const std::wstring& temporary, const std::wstring& target, Durability durability) {
+SystemOutcome TargetReplace(const std::wstring& temporary, const std::wstring& target, Durability durability) {
   const DWORD flags = MOVEFILE_REPLACE_EXISTING |
                       (durability == Durability::Flushed ? MOVEFILE_WRITE_THROUGH : 0);
-  return TriedWhileHeld([&] { return MoveFileExW(temporary.c_str(), target.c_str(), flags) != FALSE; });
+  return TriedWhileHeld([&] {
+    return MoveFileExW(temporary.c_str(), target.c_str(), flags) ? SystemOutcome::Done() : SystemOutcome::LastError();
+  });
 }
 
 }  // namespace
@@ -142,36 +143,40 @@ bool FolderExists(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-bool FileRead(const std::string& path, std::string* bytes) {
+SystemOutcome FileRead(const std::string& path, std::string* bytes) {
   bytes->clear();
   const std::wstring widePath = WidenPath(path);
-  HANDLE opened = INVALID_HANDLE_VALUE;
-  TriedWhileHeld([&] {
-    opened = CreateFileW(widePath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    return opened != INVALID_HANDLE_VALUE;
+  FileHolder file;
+  const SystemOutcome opened = TriedWhileHeld([&] {
+    const HANDLE handle = CreateFileW(widePath.c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return SystemOutcome::LastError();
+    file.reset(handle);
+    return SystemOutcome::Done();
   });
-  FileHolder file(opened);
-  if (!file.valid()) return false;
+  if (!opened.done()) return opened;
   char buffer[4096];
   for (;;) {
     DWORD got = 0;
-    if (!ReadFile(file.get(), buffer, sizeof(buffer), &got, nullptr)) return false;
-    if (got == 0) return true;
+    if (!ReadFile(file.get(), buffer, sizeof(buffer), &got, nullptr)) return SystemOutcome::LastError();
+    if (got == 0) return SystemOutcome::Done();
     bytes->append(buffer, got);
   }
 }
 
-bool FileWriteReplacing(const std::string& path, const std::string& bytes, Durability durability) {
+SystemOutcome FileWriteReplacing(const std::string& path, const std::string& bytes, Durability durability) {
   const std::wstring target = WidenPath(path);
-  if (TargetRefusesReplacing(target)) return false;
+  const SystemOutcome accepted = TargetAcceptsReplacing(target);
+  if (!accepted.done()) return accepted;
   const size_t nameStart = FileNameStart(path);
   const std::wstring folder = WidenPath(path.substr(0, nameStart));
   const std::wstring targetName = WidenPath(path.substr(nameStart));
   TemporariesLeftOverRemove(folder, targetName);
   std::wstring temporary;
-  if (!WriteTemporary(folder, targetName, bytes, durability, &temporary)) return false;
-  if (TargetReplace(temporary, target, durability)) return true;
-  DeleteKeepingLastError(temporary);
-  return false;
+  const SystemOutcome written = WriteTemporary(folder, targetName, bytes, durability, &temporary);
+  if (!written.done()) return written;
+  const SystemOutcome replaced = TargetReplace(temporary, target, durability);
+  if (!replaced.done()) DeleteFileW(temporary.c_str());
+  return replaced;
 }

@@ -29,20 +29,21 @@ Look LookAt(std::string* bytes) {
   const std::string& path = RestoreListPath();
   if (!FileExists(path)) return Look::Missing;
   if (FolderExists(path)) return Look::Read;
-  if (FileRead(path, bytes)) return Look::Read;
-  return GetLastError() == ERROR_FILE_NOT_FOUND ? Look::Missing : Look::Unreadable;
+  const SystemOutcome read = FileRead(path, bytes);
+  if (read.done()) return Look::Read;
+  return read.error() == ERROR_FILE_NOT_FOUND ? Look::Missing : Look::Unreadable;
 }
 
 }  // namespace
 
 bool RestoreListSaved() { return FileExists(RestoreListPath()); }
 
-bool RestoreListFileSave(const std::vector<std::string>& entries) {
+SystemOutcome RestoreListFileSave(const std::vector<std::string>& entries) {
   StorageFolderRecreate();
   std::string bytes = ComposeRestoreListFile(VirtualScreenWidth(), VirtualScreenHeight(), entries);
-  if (!FileWriteReplacing(RestoreListPath(), bytes)) return false;
-  g_lastSeen = std::move(bytes);
-  return true;
+  const SystemOutcome saved = FileWriteReplacing(RestoreListPath(), bytes);
+  if (saved.done()) g_lastSeen = std::move(bytes);
+  return saved;
 }
 
 RestoreListRead RestoreListFileLoad() {

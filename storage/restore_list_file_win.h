@@ -4,14 +4,15 @@
 #include <vector>
 
 #include "storage/restore_list.h"
+#include "win32/system_error_win.h"
 
 // Whether a list is saved: its file is there. What decides the light, the hand-over to the agent
 // and whether closing the dialog ends the program.
 bool RestoreListSaved();
 
-// Writes the entries with the current virtual-screen size. False when they are not fully in place,
-// with the system's reason in GetLastError; the previous file is then as it was.
-bool RestoreListFileSave(const std::vector<std::string>& entries);
+// Writes the entries with the current virtual-screen size. Done when they are fully in place;
+// otherwise the reason, and the previous file is as it was.
+SystemOutcome RestoreListFileSave(const std::vector<std::string>& entries);
 
 struct RestoreListRead {
   enum class Outcome {

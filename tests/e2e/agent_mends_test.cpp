@@ -241,10 +241,10 @@ TEST_F(AgentMends, AForcedRestorePutsNoCaptionWhereNoMonitorShowsIt) {
   EXPECT_EQ(z_.ExitConfirmed(), 0u);
 }
 
-// The user clicks the icon and at once right-clicks it. The click's restore waits for the maximised
-// window to take its place before maximising it again, and that wait lets the icon's messages in:
-// the menu asked for meanwhile must come once every window is placed, not inside the restore, which
-// it would hold up for as long as it stays open.
+// The user clicks the icon, or the screen warning's balloon, and at once right-clicks the icon. The
+// restore waits for the maximised window to take its place before maximising it again, and that
+// wait lets the icon's messages in: the menu asked for meanwhile must come once every window is
+// placed, not inside the restore, which it would hold up for as long as it stays open.
 TEST_F(AgentMends, AMenuAskedForDuringAClickComesOnceTheWindowsArePlaced) {
   const struct {
     const char* state;
@@ -255,36 +255,50 @@ TEST_F(AgentMends, AMenuAskedForDuringAClickComesOnceTheWindowsArePlaced) {
       {"normal", "Beta", {420, 80, 300, 240}},
       {"normal", "Gamma", {100, 400, 360, 200}},
   };
-  std::vector<fixture::WindowPlan> plans;
-  std::vector<std::string> entries;
-  for (const auto& w : windows) {
-    plans.push_back({w.state, fixture::Rect(500, 350, 300, 200), w.title});
-    entries.push_back(ComposeEntry(std::string("[menufix.exe]  ") + w.title, w.saved));
-  }
-  fixture::Process programs;
-  ASSERT_TRUE(programs.Start(L"menufix.exe", plans));
-  ASSERT_TRUE(testfiles::WriteBytes(zdriver::RestoreListPath(), zdriver::RestoreListBytes(entries)));
-  StartAgent();
-
-  // As the shell relays the icon's clicks: queued to the program, which meets the second while it
-  // handles the first.
-  for (const UINT click : {WM_LBUTTONUP, WM_RBUTTONUP})
-    ASSERT_TRUE(SendNotifyMessageW(z_.Dialog(), kTrayMessage, icon_.id(), click));
-  const HWND menu = z_.WaitForMenu();
-  ASSERT_NE(menu, nullptr);
-  for (const auto& w : windows) {
-    SCOPED_TRACE(w.title);
-    const HWND window = programs.Window(w.title);
-    ASSERT_TRUE(fixture::Synchronise(window));
-    if (w.state == std::string("max")) {
-      EXPECT_TRUE(IsZoomed(window)) << "maximised again before the menu opened";
-    } else {
-      EXPECT_EQ(fixture::WindowGeometry(window), w.saved) << "placed before the menu opened";
+  const struct {
+    const char* name;
+    bool otherScreen;  // the list is for another screen: a click warns, a click on the warning restores
+  } restores[] = {{"a click on the icon", false}, {"a click on the screen warning", true}};
+  for (const auto& restore : restores) {
+    SCOPED_TRACE(restore.name);
+    std::vector<fixture::WindowPlan> plans;
+    std::vector<std::string> entries;
+    for (const auto& w : windows) {
+      plans.push_back({w.state, fixture::Rect(500, 350, 300, 200), w.title});
+      entries.push_back(ComposeEntry(std::string("[menufix.exe]  ") + w.title, w.saved));
     }
+    fixture::Process programs;
+    ASSERT_TRUE(programs.Start(L"menufix.exe", plans));
+    testfiles::ScreenSize screen = testfiles::ThisScreen();
+    if (restore.otherScreen) screen.width += 1024;
+    ASSERT_TRUE(testfiles::WriteBytes(zdriver::RestoreListPath(), zdriver::RestoreListBytes(entries, screen)));
+    zdriver::Zembrit z;
+    ASSERT_TRUE(z.StartSettled());
+    const zdriver::AgentIcon icon = z.Icon();
+    ASSERT_TRUE(icon.Present());
+    if (restore.otherScreen) ASSERT_TRUE(z.Tray(WM_LBUTTONUP));
+
+    // As the shell relays the icon's clicks: queued to the program, which meets the second while it
+    // handles the first.
+    const UINT first = restore.otherScreen ? UINT{NIN_BALLOONUSERCLICK} : UINT{WM_LBUTTONUP};
+    for (const UINT click : {first, UINT{WM_RBUTTONUP}})
+      ASSERT_TRUE(SendNotifyMessageW(z.Dialog(), kTrayMessage, icon.id(), click));
+    const HWND menu = z.WaitForMenu();
+    ASSERT_NE(menu, nullptr);
+    for (const auto& w : windows) {
+      SCOPED_TRACE(w.title);
+      const HWND window = programs.Window(w.title);
+      ASSERT_TRUE(fixture::Synchronise(window));
+      if (w.state == std::string("max")) {
+        EXPECT_TRUE(IsZoomed(window)) << "maximised again before the menu opened";
+      } else {
+        EXPECT_EQ(fixture::WindowGeometry(window), w.saved) << "placed before the menu opened";
+      }
+    }
+    PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+    ASSERT_TRUE(fixture::WaitUntil([&] { return !IsWindowVisible(menu); }, kWaitMs));
+    EXPECT_EQ(z.ExitConfirmed(), 0u);
   }
-  PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
-  ASSERT_TRUE(fixture::WaitUntil([&] { return !IsWindowVisible(menu); }, kWaitMs));
-  EXPECT_EQ(z_.ExitConfirmed(), 0u);
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST_F(ConfiguratorLife, ClosedWithoutAListGivesBackEverything) {
 
 TEST_F(ConfiguratorLife, AgentExitedFromItsMenuGivesBackEverything) {
   ASSERT_TRUE(
-      FileWriteReplacing(RestoreListPath(), testfiles::RestoreListBytes({"[gone.exe]  X  300x200 @ 5,5"})));
+      FileWriteReplacing(RestoreListPath(), testfiles::RestoreListBytes({"[gone.exe]  X  300x200 @ 5,5"})).done());
   BuildAndRun(ExitFromTrayMenu);
   EXPECT_FALSE(g_shownAsAgent) << "with a saved list the program starts hidden";
   EXPECT_TRUE(g_answered) << "the exit was confirmed in its message box";

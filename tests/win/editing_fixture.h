@@ -88,7 +88,7 @@ class Editing : public ::testing::Test {
   }
 
   void WriteRestoreList(const std::vector<std::string>& entries) {
-    ASSERT_TRUE(FileWriteReplacing(RestoreListPath(), testfiles::RestoreListBytes(entries)));
+    ASSERT_TRUE(FileWriteReplacing(RestoreListPath(), testfiles::RestoreListBytes(entries)).done());
   }
 
   Configurator built_;

@@ -23,6 +23,7 @@
 #include "storage/storage_win.h"
 #include "test_dialog.h"
 #include "test_files.h"
+#include "ui/configurator/actions_win.h"
 #include "ui/configurator/configurator_win.h"
 #include "ui/configurator/editing_win.h"
 #include "ui/configurator/ids.h"
@@ -347,7 +348,7 @@ TEST_F(Editing, RemovingTheLastSavedEntryIsAChangeThatSaves) {
   EXPECT_TRUE(Enabled(IDC_SAVE));
   EXPECT_EQ(TextOf(dialog(), IDC_SAVE), "Save 0 window size and position");
 
-  ASSERT_TRUE(RestoreListSave(dialog()));
+  ConfiguratorOnCommand(dialog(), IDC_SAVE);
   EXPECT_EQ(testfiles::ReadBytes(WidenPath(RestoreListPath())), testfiles::RestoreListBytes({}));
   EXPECT_FALSE(Visible(IDC_UNSAVED));
   EXPECT_FALSE(Enabled(IDC_SAVE));
@@ -412,7 +413,7 @@ TEST_F(Editing, AddStopsWhereTheLoadStopsWithTheFallingBeeps) {
 
   // What is saved comes back whole.
   const std::vector<std::string> saved = Items(IDC_RESTORE_LIST);
-  ASSERT_TRUE(RestoreListSave(dialog()));
+  ASSERT_TRUE(RestoreListSave(dialog()).done());
   ASSERT_EQ(RestoreListLoad(dialog()), ListRead::ThisScreen);
   EXPECT_TRUE(Items(IDC_RESTORE_LIST) == saved);
 }

@@ -59,17 +59,23 @@ TEST(RestorePass, WithNothingToPlaceReportsEveryMissingProgramInTheEntriesOrder)
   }
 }
 
+// Nor do they take a window: the one window is left for the sound entry after them.
 TEST(RestorePass, MalformedEntriesMoveNothingAndCountAsFailed) {
   fixture::Process editor;
   ASSERT_TRUE(editor.Start(L"editor.exe", {{"normal", Rect(50, 60, 300, 200), "Draft"}}));
   HWND draft = editor.Window("Draft");
-  const std::vector<std::string> entries{"", "editor.exe  Draft  640x480 @ 200,150", "[editor.exe]  Draft  0x0 @ 5,5"};
+  const std::vector<std::string> malformed{"", "editor.exe  Draft  640x480 @ 200,150", "[editor.exe]  Draft  0x0 @ 5,5"};
 
   // The first two name no program: their lines in the failed list are empty.
-  EXPECT_TRUE(SameReport(RestorePass(entries), {0, 3, "- \r- \r- editor.exe"}));
-
+  EXPECT_TRUE(SameReport(RestorePass(malformed), {0, 3, "- \r- \r- editor.exe"}));
   ASSERT_TRUE(fixture::Synchronise(draft));
   EXPECT_EQ(fixture::WindowGeometry(draft), (Geometry{50, 60, 300, 200}));
+
+  std::vector<std::string> entries = malformed;
+  entries.push_back("[editor.exe]  Draft  320x210 @ 40,50");
+  EXPECT_TRUE(SameReport(RestorePass(entries), {1, 3, "- \r- \r- editor.exe"}));
+  ASSERT_TRUE(fixture::Synchronise(draft));
+  EXPECT_EQ(fixture::WindowGeometry(draft), (Geometry{40, 50, 320, 210}));
 }
 
 TEST(RestorePass, EveryEntryTakesAWindowOfItsOwnAndOneLeftWithoutCountsAsFailed) {

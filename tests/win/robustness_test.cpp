@@ -257,11 +257,11 @@ TEST_F(EndingProcesses, ScanWhileProgramsEndGoesThroughAndListsTheSurvivors) {
   EXPECT_TRUE(Holds(IDC_FULL_LIST, "[survivor.exe]  Survivor"));
 }
 
-// A list that did not reach the disk keeps looking unsaved, and the file keeps the previous list.
+// A list that did not reach the disk says why, and the file keeps the previous list.
 TEST_F(SaveWhileLocked, FailsAndLeavesThePreviousFileByteForByte) {
   Build();
   const std::string old = ComposeRestoreListFile(1280, 800, {"[old.exe]  Old  300x200 @ 1,2"});
-  ASSERT_TRUE(FileWriteReplacing(RestoreListPath(), old));
+  ASSERT_TRUE(FileWriteReplacing(RestoreListPath(), old).done());
   const std::string added = "[new.exe]  New  640x480 @ 10,20";
   ListAdd(dialog(), IDC_RESTORE_LIST, added);
   ControlEnable(dialog(), IDC_SAVE, true);
@@ -281,22 +281,21 @@ TEST_F(SaveWhileLocked, FailsAndLeavesThePreviousFileByteForByte) {
   CloseHandle(holder.hThread);
   EXPECT_EQ(WaitForSingleObject(held, 15000), WAIT_OBJECT_0);
 
-  EXPECT_FALSE(RestoreListSave(dialog()));
-  EXPECT_TRUE(IsWindowEnabled(ControlHandle(dialog(), IDC_SAVE))) << "still offered";
+  // Wine refuses to replace a file another program holds open as access denied.
+  EXPECT_EQ(RestoreListSave(dialog()).error(), DWORD{ERROR_ACCESS_DENIED});
 
   TerminateProcess(holder.hProcess, 0);
   WaitForSingleObject(holder.hProcess, 5000);
   CloseHandle(holder.hProcess);
   CloseHandle(held);
   std::string bytes;
-  EXPECT_TRUE(FileRead(RestoreListPath(), &bytes));
+  EXPECT_TRUE(FileRead(RestoreListPath(), &bytes).done());
   EXPECT_EQ(bytes, old);
   EXPECT_EQ(list_.Entries(), std::set<std::string>{"zembrit.cfg"}) << "nothing of the failed save is left";
 
-  EXPECT_TRUE(RestoreListSave(dialog())) << "once the file is free again";
-  EXPECT_TRUE(FileRead(RestoreListPath(), &bytes));
+  EXPECT_TRUE(RestoreListSave(dialog()).done()) << "once the file is free again";
+  EXPECT_TRUE(FileRead(RestoreListPath(), &bytes).done());
   EXPECT_EQ(bytes, testfiles::RestoreListBytes({added}));
-  EXPECT_FALSE(IsWindowEnabled(ControlHandle(dialog(), IDC_SAVE)));
 }
 
 }  // namespace

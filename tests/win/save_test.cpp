@@ -57,7 +57,7 @@ TEST_F(SaveTest, ReplacesTheListInOneStep) {
   ASSERT_NE(before, 0u);
   ASSERT_EQ(FileIndex(Path("old.cfg")), before);
 
-  ASSERT_TRUE(FileWriteReplacing(Target(), kNew));
+  ASSERT_TRUE(FileWriteReplacing(Target(), kNew).done());
   EXPECT_EQ(testfiles::ReadBytes(Path("zembrit.cfg")), kNew);
   EXPECT_EQ(testfiles::ReadBytes(Path("old.cfg")), kOld) << "the old file was not written";
   EXPECT_NE(FileIndex(Path("zembrit.cfg")), before) << "another file";
@@ -67,7 +67,7 @@ TEST_F(SaveTest, ReplacesTheListInOneStep) {
 // stop a save, and is not touched while it is a folder or still open.
 TEST_F(SaveTest, WhatSitsOnTheOldTemporaryNameDoesNotBlock) {
   ASSERT_TRUE(CreateDirectoryW(Path("zembrit.cfg.tmp").c_str(), nullptr));
-  EXPECT_TRUE(FileWriteReplacing(Target(), kNew));
+  EXPECT_TRUE(FileWriteReplacing(Target(), kNew).done());
   EXPECT_EQ(testfiles::ReadBytes(Path("zembrit.cfg")), kNew);
   EXPECT_EQ(FolderEntries(), (std::set<std::string>{"zembrit.cfg", "zembrit.cfg.tmp"}));
   ASSERT_TRUE(RemoveDirectoryW(Path("zembrit.cfg.tmp").c_str()));
@@ -76,12 +76,12 @@ TEST_F(SaveTest, WhatSitsOnTheOldTemporaryNameDoesNotBlock) {
   HANDLE open = CreateFileW(Path("zembrit.cfg.tmp").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(open, INVALID_HANDLE_VALUE);
-  EXPECT_TRUE(FileWriteReplacing(Target(), kOld));
+  EXPECT_TRUE(FileWriteReplacing(Target(), kOld).done());
   EXPECT_EQ(testfiles::ReadBytes(Path("zembrit.cfg")), kOld);
   EXPECT_EQ(FolderEntries(), (std::set<std::string>{"zembrit.cfg", "zembrit.cfg.tmp"}));
   CloseHandle(open);
   // Let go, it is a leftover like any other.
-  EXPECT_TRUE(FileWriteReplacing(Target(), kNew));
+  EXPECT_TRUE(FileWriteReplacing(Target(), kNew).done());
   EXPECT_EQ(FolderEntries(), std::set<std::string>{"zembrit.cfg"});
 }
 
@@ -94,7 +94,7 @@ TEST_F(SaveTest, LeftoversOfSavesCutShortGoAndNothingElse) {
   for (const std::string& name : others) ASSERT_TRUE(testfiles::WriteBytes(Path(name), name));
   ASSERT_TRUE(CreateDirectoryW(Path("zembrit.cfg.0badcafe.tmp").c_str(), nullptr));  // a folder stays
 
-  ASSERT_TRUE(FileWriteReplacing(Target(), kNew));
+  ASSERT_TRUE(FileWriteReplacing(Target(), kNew).done());
   EXPECT_EQ(testfiles::ReadBytes(Path("zembrit.cfg")), kNew);
   std::set<std::string> left = others;
   left.insert({"zembrit.cfg", "zembrit.cfg.0badcafe.tmp"});
@@ -103,7 +103,8 @@ TEST_F(SaveTest, LeftoversOfSavesCutShortGoAndNothingElse) {
 }
 
 // A read-only list, or one another program holds for longer than a save waits, is refused, flushed
-// or cached alike: the old list stays as it was and the save leaves nothing of its own.
+// or cached alike, as access denied (so Wine answers for the held one): the old list stays as it
+// was and the save leaves nothing of its own.
 TEST_F(SaveTest, RefusedTargetKeepsTheOldListAndLeavesNothing) {
   const struct {
     const char* name;
@@ -118,8 +119,8 @@ TEST_F(SaveTest, RefusedTargetKeepsTheOldListAndLeavesNothing) {
                                        : CreateFileW(Path("zembrit.cfg").c_str(), GENERIC_READ, 0, nullptr,
                                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
       ASSERT_EQ(held.valid(), !c.readOnly);
-      EXPECT_FALSE(FileWriteReplacing(Target(), kNew));
-      EXPECT_FALSE(FileWriteReplacing(Target(), kNew, Durability::Cached));
+      EXPECT_EQ(FileWriteReplacing(Target(), kNew).error(), DWORD{ERROR_ACCESS_DENIED});
+      EXPECT_EQ(FileWriteReplacing(Target(), kNew, Durability::Cached).error(), DWORD{ERROR_ACCESS_DENIED});
       EXPECT_EQ(FolderEntries(), std::set<std::string>{"zembrit.cfg"});
     }
     EXPECT_EQ(testfiles::ReadBytes(Path("zembrit.cfg")), kOld);
@@ -133,7 +134,7 @@ TEST_F(SaveTest, HeldTargetIsWaitedForBriefly) {
   {
     testfiles::HeldFile held(Path("zembrit.cfg"), kBriefHoldMs);
     ASSERT_TRUE(held.Holding());
-    EXPECT_TRUE(FileWriteReplacing(Target(), kNew));
+    EXPECT_TRUE(FileWriteReplacing(Target(), kNew).done());
   }
   EXPECT_EQ(testfiles::ReadBytes(Path("zembrit.cfg")), kNew);
   EXPECT_EQ(FolderEntries(), std::set<std::string>{"zembrit.cfg"});

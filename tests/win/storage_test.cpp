@@ -20,7 +20,7 @@ namespace {
 
 std::string ReadBytes(const std::string& path) {
   std::string bytes;
-  EXPECT_TRUE(FileRead(path, &bytes)) << path;
+  EXPECT_TRUE(FileRead(path, &bytes).done()) << path;
   return bytes;
 }
 
@@ -113,23 +113,24 @@ TEST_F(StorageTest, MarkerThatEnglishCannotRemoveKeepsFrench) {
 
 TEST_F(StorageTest, FileWriteReplacingReplacesTheWholeContent) {
   const std::string path = folder() + "\\zembrit.cfg";
-  ASSERT_TRUE(FileWriteReplacing(path, "a much longer old content\r\n"));
-  ASSERT_TRUE(FileWriteReplacing(path, "new\r\n"));
+  ASSERT_TRUE(FileWriteReplacing(path, "a much longer old content\r\n").done());
+  ASSERT_TRUE(FileWriteReplacing(path, "new\r\n").done());
   EXPECT_EQ(ReadBytes(path), "new\r\n");
-  ASSERT_TRUE(FileWriteReplacing(path, ""));
+  ASSERT_TRUE(FileWriteReplacing(path, "").done());
   EXPECT_EQ(ReadBytes(path), "");
   EXPECT_EQ(FolderEntries(), std::set<std::string>{"zembrit.cfg"});
 }
 
-// A folder in the list's place, or no folder at all: nothing to replace.
+// A folder in the list's place, or no folder at all: nothing to replace, and the reason is the
+// refusal's, or the temporary's that could not be made.
 TEST_F(StorageTest, FileWriteReplacingOverAFolderOrIntoNoFolderFails) {
   const std::string folderTarget = folder() + "\\taken";
   ASSERT_TRUE(CreateDirectoryW(WidenPath(folderTarget).c_str(), nullptr));
-  EXPECT_FALSE(FileWriteReplacing(folderTarget, "new\r\n"));
+  EXPECT_EQ(FileWriteReplacing(folderTarget, "new\r\n").error(), DWORD{ERROR_ACCESS_DENIED});
   EXPECT_NE(GetFileAttributesW(WidenPath(folderTarget).c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
   EXPECT_EQ(FolderEntries(), std::set<std::string>{"taken"});
 
-  EXPECT_FALSE(FileWriteReplacing(folder() + "\\missing\\zembrit.cfg", "new\r\n"));
+  EXPECT_EQ(FileWriteReplacing(folder() + "\\missing\\zembrit.cfg", "new\r\n").error(), DWORD{ERROR_PATH_NOT_FOUND});
 }
 
 // Any difference on either side of the screen holds the restore back. A file with no screen size at
@@ -163,9 +164,10 @@ TEST_F(StorageTest, RestoreListLoadComparesBothSidesOfTheScreen) {
   }
 }
 
+// A file that went between the look and the read is told from one that cannot be read by this reason.
 TEST_F(StorageTest, FileReadOfAMissingFileFails) {
   std::string bytes = "stale";
-  EXPECT_FALSE(FileRead(folder() + "\\nothing.cfg", &bytes));
+  EXPECT_EQ(FileRead(folder() + "\\nothing.cfg", &bytes).error(), DWORD{ERROR_FILE_NOT_FOUND});
   EXPECT_EQ(bytes, "");
 }
 

@@ -79,14 +79,22 @@ bool MayReplaceTheFile(HWND dialog) {
   return false;
 }
 
-// A save that did not reach the disk says so, where and why: the light and the notice alone are
-// easily missed, and a minimise would then drop the edits for the old list.
-void Save(HWND dialog) {
-  if (!MayReplaceTheFile(dialog) || RestoreListSave(dialog)) return;
-  const std::string reason = SystemErrorText(GetLastError());
+// A save's one report. On the disk: the indicators say saved. Not: they keep showing unsaved
+// changes, or the user would trust a list that is not there, and a box says where and why, as the
+// light and the notice alone are easily missed and a minimise would then drop the edits.
+void SaveReport(HWND dialog, const SystemOutcome& saved) {
+  if (saved.done()) {
+    IndicatorsShow(dialog, ListChange::Saved);
+    return;
+  }
   // The path is UTF-8 as the program's texts are: it shows as the file is named, whatever the code page.
-  MessageBoxShow(Text(TextKey::SAVE_ERR_DLG_LBL) + "\r\n" + RestoreListPath() + "\r\n\r\n" + reason,
+  MessageBoxShow(Text(TextKey::SAVE_ERR_DLG_LBL) + "\r\n" + RestoreListPath() + "\r\n\r\n" +
+                     SystemErrorText(saved.error()),
                  Text(TextKey::SAVE_ERR_DLG_TITLE), MB_OK | MB_ICONERROR, dialog);
+}
+
+void Save(HWND dialog) {
+  if (MayReplaceTheFile(dialog)) SaveReport(dialog, RestoreListSave(dialog));
 }
 
 }  // namespace

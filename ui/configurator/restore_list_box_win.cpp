@@ -23,11 +23,10 @@ std::vector<std::string> RestoreListEntries(HWND dialog) {
   return entries;
 }
 
-bool RestoreListSave(HWND dialog) {
-  if (!RestoreListFileSave(RestoreListEntries(dialog))) return false;
-  g_readForAnotherScreen = false;
-  IndicatorsShow(dialog, ListChange::Saved);
-  return true;
+SystemOutcome RestoreListSave(HWND dialog) {
+  const SystemOutcome saved = RestoreListFileSave(RestoreListEntries(dialog));
+  if (saved.done()) g_readForAnotherScreen = false;
+  return saved;
 }
 
 ListRead RestoreListLoad(HWND dialog) {

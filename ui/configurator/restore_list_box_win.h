@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "win32/system_error_win.h"
+
 // Every item of list 1008, in the list's order: what Save writes and the restore pass visits.
 std::vector<std::string> RestoreListEntries(HWND dialog);
 
-// Saves list 1008. False when the file is not fully written, with the system's reason in
-// GetLastError: the indicators then keep showing unsaved changes, or the user would trust a list
-// that is not on the disk.
-bool RestoreListSave(HWND dialog);
+// Writes list 1008 to the file; what came of it is for the caller to show.
+SystemOutcome RestoreListSave(HWND dialog);
 
 // What a look at the file leaves in list 1008. A file that holds no list or is gone leaves the
 // entries of the last read or save, with that read's answer: a list once found saved for another
