@@ -170,7 +170,7 @@ void DialogEnd(HWND dialog) {
   DestroyWindow(dialog);
 }
 
-void ShowState(HWND window, unsigned id, int showCommand) {
+void ControlShow(HWND window, unsigned id, int showCommand) {
   HWND target = ControlHandle(window, id);
   Record* record = FindRecord(target);
   if (record == nullptr) return;

@@ -21,6 +21,6 @@ void DialogRun(HWND dialog, EventHandler handler);
 void DialogToFront(HWND dialog);
 void DialogEnd(HWND dialog);
 
-// The dialog (id kSelf) before its modal run: only records the initial show state.
-// Otherwise ShowWindow + redraw.
-void ShowState(HWND window, unsigned id, int showCommand);
+// Shows or hides a control of the dialog, or (id kSelf) the dialog itself, and redraws it. Before
+// its modal run the dialog only records whether its run shows it.
+void ControlShow(HWND window, unsigned id, int showCommand);

@@ -350,7 +350,7 @@ TEST_F(Layer, FontHeightsFollowPointsAtTheScreenResolution) {
 
 TEST_F(Layer, HiddenDialogRunsItsLoopAndGetsInitThenSize) {
   ScopedDialog dialog;
-  ShowState(dialog, kSelf, SW_HIDE);
+  ControlShow(dialog, kSelf, SW_HIDE);
   RunUntilEnded(dialog);
 
   EXPECT_FALSE(IsWindow(dialog));
@@ -371,7 +371,7 @@ TEST_F(Layer, HiddenDialogRunsItsLoopAndGetsInitThenSize) {
 
 TEST_F(Layer, AnyOtherInitialStateShowsTheDialog) {
   ScopedDialog dialog;
-  ShowState(dialog, kSelf, SW_SHOWMINIMIZED);
+  ControlShow(dialog, kSelf, SW_SHOWMINIMIZED);
   RunUntilEnded(dialog);
   const Seen* end = FirstOf(kEndNow);
   ASSERT_NE(end, nullptr);
@@ -385,7 +385,7 @@ TEST_F(Layer, CloseCommandEndsTheDialogUnlessTheHandlerAnswers) {
     g_seen.clear();
     g_closeAnswer = answer;
     ScopedDialog dialog;
-    ShowState(dialog, kSelf, SW_HIDE);  // destroying a shown window costs seconds under Wine
+    ControlShow(dialog, kSelf, SW_HIDE);  // destroying a shown window costs seconds under Wine
     PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
     RunUntilEnded(dialog);
     EXPECT_FALSE(IsWindow(dialog));
@@ -444,7 +444,7 @@ ULONGLONG ThreadCpuMilliseconds() {
 
 TEST_F(Layer, IdleLoopSleeps) {
   ScopedDialog dialog;
-  ShowState(dialog, kSelf, SW_HIDE);
+  ControlShow(dialog, kSelf, SW_HIDE);
   SetTimer(dialog, 1, 600, nullptr);
   const ULONGLONG wallStart = GetTickCount64();
   const ULONGLONG cpuStart = ThreadCpuMilliseconds();
@@ -456,21 +456,21 @@ TEST_F(Layer, IdleLoopSleeps) {
   EXPECT_LT(cpu, wall / 4) << "the loop spun while the queue was empty";
 }
 
-TEST_F(Layer, ShowStateAfterTheRunStartedActsAtOnce) {
+TEST_F(Layer, ControlShowAfterTheRunStartedActsAtOnce) {
   ScopedDialog dialog;
   ControlAdd(dialog, ControlKind::Label, 1, "text", 0, 0, 50, 20, 0, 0);
-  ShowState(dialog, 1, SW_HIDE);
+  ControlShow(dialog, 1, SW_HIDE);
   EXPECT_EQ(StyleOf(ControlHandle(dialog, 1)) & WS_VISIBLE, 0u);
-  ShowState(dialog, 1, SW_SHOW);
+  ControlShow(dialog, 1, SW_SHOW);
   EXPECT_NE(StyleOf(ControlHandle(dialog, 1)) & WS_VISIBLE, 0u);
 
   // Before the run, the dialog only remembers; once running, it hides at once.
-  ShowState(dialog, kSelf, SW_SHOW);
+  ControlShow(dialog, kSelf, SW_SHOW);
   EXPECT_FALSE(IsWindowVisible(dialog));
   struct Hider {
     static int32_t Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       if (message == kEndNow) {
-        ShowState(window, kSelf, SW_HIDE);
+        ControlShow(window, kSelf, SW_HIDE);
         g_seen.push_back({message, 0, 0, IsWindowVisible(window) != FALSE});
         DialogEnd(window);
         return 1;
@@ -544,7 +544,7 @@ TEST_F(Layer, EverythingHeldIsGivenBackWhenTheDialogGoes) {
     EXPECT_EQ(held.records, 4);
     EXPECT_EQ(held.brushes, 2);
     EXPECT_EQ(held.fonts, 1);
-    ShowState(dialog, kSelf, SW_HIDE);
+    ControlShow(dialog, kSelf, SW_HIDE);
     PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
     DialogRun(dialog, RecordingHandler);
     EXPECT_EQ(LayerHoldings().records, 0);

@@ -48,7 +48,7 @@ Configurator ConfiguratorBuild() {
   AddDisabled(dialog, ControlKind::ImageButton, IDC_ADD, "SEL", 144, 111, 72, 24);
   ControlAdd(dialog, ControlKind::Label, IDC_UNSAVED, Text("IDC_LBL_CHG"), 224, 118, 144, 18, 0, 0);
   ControlSetColour(dialog, IDC_UNSAVED, kUnsavedText, kSystemColour);
-  ShowState(dialog, IDC_UNSAVED, SW_HIDE);
+  ControlShow(dialog, IDC_UNSAVED, SW_HIDE);
   ControlAdd(dialog, ControlKind::Label, IDC_RESTORE_CAPTION, Text("IDC_LBL2"), 2, 120, 126, 16, 0, 0);
   ControlAdd(dialog, ControlKind::ListBox, IDC_RESTORE_LIST, "", 2, 136, 364, 100, kListStyle,
              WS_EX_CLIENTEDGE);

@@ -24,7 +24,7 @@ void ShowLight(HWND dialog, bool green) {
 }
 
 void ShowUnsaved(HWND dialog, bool unsaved) {
-  ShowState(dialog, IDC_UNSAVED, unsaved ? SW_SHOW : SW_HIDE);
+  ControlShow(dialog, IDC_UNSAVED, unsaved ? SW_SHOW : SW_HIDE);
   ControlEnable(dialog, IDC_SAVE, unsaved);
 }
 

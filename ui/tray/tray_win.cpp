@@ -197,7 +197,7 @@ void TrayOnInit(HWND dialog) {
   // or one it could not read and tries again at the next click. With nothing to restore the user
   // gets the configurator, not an agent that restores nothing.
   const bool agent = read == ListRead::Unreadable || (RestoreListSaved() && RestoreListCount() > 0);
-  ShowState(dialog, kSelf, agent ? SW_HIDE : SW_SHOW);
+  ControlShow(dialog, kSelf, agent ? SW_HIDE : SW_SHOW);
   if (agent) StartAgent(dialog, read);
   BuildMenu();
 }
