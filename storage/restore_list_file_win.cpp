@@ -35,7 +35,7 @@ Look LookAt(std::string* bytes) {
 
 }  // namespace
 
-bool RestoreListSaved() { return FileExists(RestoreListPath()); }
+bool RestoreListFileExists() { return FileExists(RestoreListPath()); }
 
 bool RestoreListFileSave(const std::vector<std::string>& entries) {
   StorageFolderRecreate();

@@ -5,9 +5,9 @@
 
 #include "storage/restore_list.h"
 
-// Whether a list is saved: its file is there. What decides the light, the hand-over to the agent
-// and whether closing the dialog ends the program.
-bool RestoreListSaved();
+// Whether the restore-list file is there, whatever it holds. What decides the light, the hand-over
+// to the agent and whether closing the dialog ends the program.
+bool RestoreListFileExists();
 
 // Writes the entries with the current virtual-screen size. False when they are not fully in place,
 // with the system's reason in GetLastError; the previous file is then as it was.

@@ -37,7 +37,7 @@ void IndicatorsShow(HWND dialog, ListChange change) {
   ControlSetText(dialog, IDC_SAVE, Text("IDC_BTN_SAVE"));
   switch (change) {
     case ListChange::Edited: {
-      const bool fileExists = RestoreListSaved();
+      const bool fileExists = RestoreListFileExists();
       ShowUnsaved(dialog, !empty || (g_savedListHeldEntries && fileExists));
       ShowLight(dialog, !empty && g_savedListHeldEntries && fileExists);
       break;

@@ -196,7 +196,7 @@ void TrayOnInit(HWND dialog) {
   // The program starts as the agent, its dialog never shown, when it has a saved list to restore,
   // or one it could not read and tries again at the next click. With nothing to restore the user
   // gets the configurator, not an agent that restores nothing.
-  const bool agent = read == ListRead::Unreadable || (RestoreListSaved() && RestoreListCount() > 0);
+  const bool agent = read == ListRead::Unreadable || (RestoreListFileExists() && RestoreListCount() > 0);
   ControlShow(dialog, kSelf, agent ? SW_HIDE : SW_SHOW);
   if (agent) StartAgent(dialog, read);
   BuildMenu();
@@ -206,7 +206,7 @@ void TrayFollowLanguage() { BuildMenu(); }
 
 int32_t TrayOnSystemCommand(HWND dialog, WPARAM command) {
   const WPARAM kind = SystemCommandKind(command);
-  if ((kind == SC_MINIMIZE || kind == SC_CLOSE) && RestoreListSaved()) {
+  if ((kind == SC_MINIMIZE || kind == SC_CLOSE) && RestoreListFileExists()) {
     return HandOver(dialog);
   }
   return 0;
