@@ -74,6 +74,11 @@ Configurator ConfiguratorBuild() {
   return built;
 }
 
+void ConfiguratorRun(Configurator& configurator, EventHandler handler) {
+  DialogRun(configurator.dialog, handler);
+  ConfiguratorEnd(configurator);
+}
+
 void ConfiguratorEnd(Configurator& configurator) {
   for (FontShare& font : configurator.fonts) FontEnd(font);
 }
