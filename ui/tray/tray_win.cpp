@@ -39,19 +39,19 @@ constexpr UINT kBalloonTimeoutMs = 10000;
 constexpr wchar_t kIconName[] = L"zembrit";
 
 MenuHolder g_trayMenu;
-// The last screen check: the saved list is for another virtual-screen size.
-bool g_screenDiffers = false;
+// The last look at the list: a click on the screen warning restores only while it found a list
+// saved for another virtual-screen size.
+ListRead g_lastRead = ListRead::ThisScreen;
 // True from the moment the agent takes over until the configurator comes back.
 bool g_agentMode = false;
 // True while a click restores: the pass's waits on other programs' windows let the icon's messages
 // in, and a menu opened there would hold the pass up for as long as it stays open.
 bool g_restoring = false;
 
-// The flag's one writer: every load of the list is also the screen check.
+// The last read's one writer: every load of the list is also the screen check.
 ListRead ReloadList(HWND dialog) {
-  const ListRead read = RestoreListLoad(dialog);
-  g_screenDiffers = read == ListRead::OtherScreen;
-  return read;
+  g_lastRead = RestoreListLoad(dialog);
+  return g_lastRead;
 }
 
 // The record's texts are UTF-16: the wording is the program's own, in UTF-8, and a program name
@@ -233,7 +233,7 @@ void TrayOnIconMessage(HWND dialog, UINT event) {
     }
     case NIN_BALLOONUSERCLICK:
       // The user saw the screen warning and asks for the restore all the same.
-      if (g_screenDiffers) {
+      if (g_lastRead == ListRead::OtherScreen) {
         const Restoring restoring;
         ReportBalloon(dialog);
       }
