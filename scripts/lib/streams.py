@@ -51,7 +51,9 @@ def main():
                     faults.append(f"{name} reports in {folder}, not in its stream's {results_folder(label)}")
         environment = dict(v.split("=", 1) for v in property_of(test, "ENVIRONMENT", []) if "=" in v)
         if "GTEST_TOTAL_SHARDS" in environment and command:
-            key = (os.path.basename(command[0]), desktop, int(environment["GTEST_TOTAL_SHARDS"]))
+            # The command may start with the runner that starts a Windows program under Wine.
+            program = next((arg for arg in command if arg.lower().endswith(".exe")), command[0])
+            key = (os.path.basename(program), desktop, int(environment["GTEST_TOTAL_SHARDS"]))
             shards.setdefault(key, []).append(int(environment.get("GTEST_SHARD_INDEX", "0")))
     for (program, desktop, total), indices in sorted(shards.items()):
         if sorted(indices) != list(range(total)):
