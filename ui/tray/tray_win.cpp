@@ -19,7 +19,6 @@
 #include "text/strings.h"
 #include "ui/configurator/ids.h"
 #include "ui/configurator/restore_list_box_win.h"
-#include "ui/restore_list_count.h"
 #include "ui/texts_win.h"
 #include "win32/holders_win.h"
 #include "win32/sounds_win.h"
