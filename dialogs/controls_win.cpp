@@ -110,6 +110,19 @@ void ControlEnable(HWND window, unsigned id, bool enable) {
   EnableWindow(target, enable ? TRUE : FALSE);
 }
 
+void ControlShow(HWND window, unsigned id, int showCommand) {
+  HWND target = ControlHandle(window, id);
+  Record* record = FindRecord(target);
+  if (record == nullptr) return;
+  if (record->isDialog && !record->shown) {
+    record->initialShow = showCommand == SW_HIDE ? SW_HIDE : SW_SHOW;
+    return;
+  }
+  ShowWindow(target, showCommand);
+  RedrawWindow(target, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
 void ControlSetText(HWND window, unsigned id, const std::string& text) {
   HWND target = ControlHandle(window, id);
   if (target != nullptr) SetWindowTextW(target, WidenUtf8(text).c_str());

@@ -1,5 +1,6 @@
 #pragma once
-// The dialog's controls: made by kind, found by ID, given text, pictures and the enabled state.
+// The dialog's controls: made by kind, found by ID, given text, pictures, the enabled state, shown
+// or hidden.
 #include <windows.h>
 
 #include <string>
@@ -37,6 +38,9 @@ struct ControlLayout {
 void ControlAdd(HWND dialog, const ControlLayout& layout);
 // Disabling the control that has the keyboard focus first moves the focus to the next control.
 void ControlEnable(HWND window, unsigned id, bool enable);
+// Shows or hides a control of the dialog, or (id kSelf) the dialog itself, and redraws it. Before
+// its modal run the dialog only records whether its run shows it.
+void ControlShow(HWND window, unsigned id, int showCommand);
 void ControlSetText(HWND window, unsigned id, const std::string& text);
 void ControlSetImage(HWND dialog, unsigned id, const char* bitmapName);
 // The name a screen reader gives a control that shows a picture: its window text, which such a

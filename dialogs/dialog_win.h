@@ -20,7 +20,3 @@ void DialogRun(HWND dialog, EventHandler handler);
 // Brings the dialog back in front of windows its own operation showed or activated.
 void DialogToFront(HWND dialog);
 void DialogEnd(HWND dialog);
-
-// Shows or hides a control of the dialog, or (id kSelf) the dialog itself, and redraws it. Before
-// its modal run the dialog only records whether its run shows it.
-void ControlShow(HWND window, unsigned id, int showCommand);

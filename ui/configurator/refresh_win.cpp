@@ -1,7 +1,6 @@
 #include "ui/configurator/refresh_win.h"
 
 #include "dialogs/controls_win.h"
-#include "dialogs/dialog_win.h"
 #include "dialogs/lists_win.h"
 #include "storage/restore_list_file_win.h"
 #include "ui/configurator/ids.h"
