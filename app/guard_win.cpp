@@ -51,7 +51,7 @@ bool InstanceGuardRefuses() {
   const ProcessStart ownStart = StartOf(self);
   int32_t copies = 0;
   for (DWORD i = 0; i < bytes / sizeof(DWORD); ++i) {
-    if (ProcessExeName(ids[i]).find(kProgramFileName) == std::string::npos) continue;
+    if (ProcessExeName(ids[i]).find(kOwnProgramFileName) == std::string::npos) continue;
     if (ids[i] != self && ownStart < StartOf(ids[i])) continue;
     if (++copies > 1) {
       BeepsFalling();

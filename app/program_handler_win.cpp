@@ -1,8 +1,6 @@
 #include "app/program_handler_win.h"
 
-#include "dialogs/dialog_win.h"
 #include "ui/configurator/actions_win.h"
-#include "ui/configurator/configurator_win.h"
 #include "ui/configurator/ids.h"
 #include "ui/tray/tray_win.h"
 
@@ -40,8 +38,8 @@ void OnDestroy(HWND dialog) {
   ConfiguratorOnDestroy();
 }
 
-// The program's one event handler: routes each message of the dialog to the configurator or the
-// tray agent. A non-zero result suppresses the layer's default processing.
+}  // namespace
+
 int32_t ProgramHandler(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: OnInitDialog(dialog); return 0;
@@ -54,16 +52,4 @@ int32_t ProgramHandler(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) 
   }
   if (message == TaskbarCreatedMessage()) TrayOnTaskbarCreated(dialog);
   return 0;
-}
-
-}  // namespace
-
-void ConfiguratorRunBuilt(Configurator& configurator) {
-  DialogRun(configurator.dialog, ProgramHandler);
-  ConfiguratorEnd(configurator);
-}
-
-void ConfiguratorRun() {
-  Configurator configurator = ConfiguratorBuild();
-  ConfiguratorRunBuilt(configurator);
 }

@@ -4,6 +4,7 @@
 #include "app/program_handler_win.h"
 #include "storage/paths.h"
 #include "storage/storage_win.h"
+#include "ui/configurator/configurator_win.h"
 #include "ui/texts_win.h"
 
 int MainOperation() {
@@ -11,6 +12,7 @@ int MainOperation() {
   const std::string folder = StorageFolderDerive();
   RestoreListPathSet(RestoreListPathFor(folder, ExecutableBaseNameOfProcess()));
   LanguageLoad();
-  ConfiguratorRun();
+  Configurator configurator = ConfiguratorBuild();
+  ConfiguratorRun(configurator, ProgramHandler);
   return 0;
 }

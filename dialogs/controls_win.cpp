@@ -63,35 +63,36 @@ HWND ControlHandle(HWND window, unsigned id) {
   return window == nullptr ? nullptr : GetDlgItem(window, static_cast<int>(id));
 }
 
-void ControlAdd(HWND dialog, ControlKind kind, unsigned id, const std::string& textOrResource, int x,
-                int y, int width, int height, DWORD style, DWORD exStyle) {
+void ControlAdd(HWND dialog, const ControlLayout& layout) {
   const Record* owner = FindDialogRecord(dialog);
   if (owner == nullptr) return;
   const HFONT dialogFont = owner->dialogFont;
 
-  const KindTraits traits = TraitsOf(kind);
+  const KindTraits traits = TraitsOf(layout.kind);
+  DWORD style = layout.style;
+  DWORD exStyle = layout.exStyle;
   if (style == 0) {
     style = traits.defaultStyle;
-    if (kind == ControlKind::ListBox) exStyle |= WS_EX_CLIENTEDGE;
+    if (layout.kind == ControlKind::ListBox) exStyle |= WS_EX_CLIENTEDGE;
   }
   style |= traits.alwaysAdded;
 
-  const UINT setImageMessage = SetImageMessageOf(kind);
-  const std::wstring text = setImageMessage != 0 ? std::wstring() : WidenUtf8(textOrResource);
-  HWND control = CreateWindowExW(exStyle, traits.className,
-                                 setImageMessage != 0 ? nullptr : text.c_str(), style, x, y, width,
-                                 height, dialog, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
-                                 Instance(), nullptr);
+  const UINT setImageMessage = SetImageMessageOf(layout.kind);
+  const std::wstring text = setImageMessage != 0 ? std::wstring() : WidenUtf8(layout.textOrResource);
+  const ControlPlace& place = layout.place;
+  HWND control = CreateWindowExW(exStyle, traits.className, setImageMessage != 0 ? nullptr : text.c_str(),
+                                 style, place.x, place.y, place.width, place.height, dialog,
+                                 reinterpret_cast<HMENU>(static_cast<UINT_PTR>(layout.id)), Instance(), nullptr);
   if (control == nullptr) return;
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(dialogFont), TRUE);
 
   Record& record = NewRecord(control, dialog);
   record.setImageMessage = setImageMessage;
 
-  if (kind == ControlKind::PushButton && (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
-    SendMessageW(dialog, DM_SETDEFID, id, 0);
+  if (layout.kind == ControlKind::PushButton && (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+    SendMessageW(dialog, DM_SETDEFID, layout.id, 0);
   } else if (setImageMessage != 0) {
-    HBITMAP bitmap = LoadBitmapResource(textOrResource.c_str());
+    HBITMAP bitmap = LoadBitmapResource(layout.textOrResource.c_str());
     if (bitmap != nullptr) ShowBitmap(record, bitmap);
   }
 }
@@ -107,6 +108,19 @@ void ControlEnable(HWND window, unsigned id, bool enable) {
     SendMessageW(GetParent(target), WM_NEXTDLGCTL, 0, FALSE);
   }
   EnableWindow(target, enable ? TRUE : FALSE);
+}
+
+void ControlShow(HWND window, unsigned id, int showCommand) {
+  HWND target = ControlHandle(window, id);
+  Record* record = FindRecord(target);
+  if (record == nullptr) return;
+  if (record->isDialog && !record->shown) {
+    record->initialShow = showCommand == SW_HIDE ? SW_HIDE : SW_SHOW;
+    return;
+  }
+  ShowWindow(target, showCommand);
+  RedrawWindow(target, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 void ControlSetText(HWND window, unsigned id, const std::string& text) {

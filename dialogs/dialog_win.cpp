@@ -169,16 +169,3 @@ void DialogEnd(HWND dialog) {
   SendMessageW(dialog, WM_CLOSE, 0, 0);
   DestroyWindow(dialog);
 }
-
-void ShowState(HWND window, unsigned id, int showCommand) {
-  HWND target = ControlHandle(window, id);
-  Record* record = FindRecord(target);
-  if (record == nullptr) return;
-  if (record->isDialog && !record->shown) {
-    record->initialShow = showCommand == SW_HIDE ? SW_HIDE : SW_SHOW;
-    return;
-  }
-  ShowWindow(target, showCommand);
-  RedrawWindow(target, nullptr, nullptr,
-               RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-}

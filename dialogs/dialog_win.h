@@ -20,7 +20,3 @@ void DialogRun(HWND dialog, EventHandler handler);
 // Brings the dialog back in front of windows its own operation showed or activated.
 void DialogToFront(HWND dialog);
 void DialogEnd(HWND dialog);
-
-// The dialog (id kSelf) before its modal run: only records the initial show state.
-// Otherwise ShowWindow + redraw.
-void ShowState(HWND window, unsigned id, int showCommand);

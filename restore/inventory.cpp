@@ -72,7 +72,7 @@ std::vector<OfferedWindow> OfferedWindows(const Inventory& inventory) {
   std::vector<OfferedWindow> offered;
   for (const ListedWindow& window : inventory) {
     // Nor those of another copy: the name is matched anywhere in the line, as the guard does.
-    if (InventoryLine(window).find(kProgramFileName) != std::string::npos) continue;
+    if (InventoryLine(window).find(kOwnProgramFileName) != std::string::npos) continue;
     offered.push_back(OfferedWindow{ProgramLabel(window), window.window});
   }
   return offered;

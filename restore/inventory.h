@@ -18,9 +18,9 @@ constexpr size_t kTitleCut = 40;        // longer cleaned titles keep at most 40
 // that byte and the first dot as another character, and the label would no longer find its window.
 std::string CleanTitle(std::string_view rawBuffer, LeadByteTest isLeadByte = nullptr);
 
-// The program's own file name: its windows are never offered for the restore list, and a process
-// of that name is a running copy.
-constexpr char kProgramFileName[] = "zembrit.exe";
+// This program's own file name (IsProgramName below answers for any program): its windows are
+// never offered for the restore list, and a process of that name is a running copy.
+constexpr char kOwnProgramFileName[] = "zembrit.exe";
 
 // True when a lower-cased executable name names a program (".exe" anywhere in it).
 bool IsProgramName(std::string_view lowerExeName);

@@ -20,8 +20,9 @@ std::string ProcessExeName(DWORD processId);
 // The name of the window's program, lower-cased: how lines and labels name a program.
 std::string ProgramNameOfWindow(HWND window);
 
-// Every visible program window, in EnumWindows order: what Scan and Update show and use.
+// Every visible program window, in EnumWindows order: what Scan shows, and what the matcher
+// (match_win) searches for a list with an entry whose label names no program.
 Inventory BuildInventory();
-// The same, only the windows of programs whose tag starts with one of the tags: no other window is
-// asked for its title.
+// The same, only the windows of programs whose tag starts with one of the tags: what the matcher
+// searches for a click and for Update. No other window is asked for its title.
 Inventory BuildInventoryOf(const std::vector<std::string>& programTags);

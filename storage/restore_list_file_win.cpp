@@ -36,7 +36,7 @@ Look LookAt(std::string* bytes) {
 
 }  // namespace
 
-bool RestoreListSaved() { return FileExists(RestoreListPath()); }
+bool RestoreListFileExists() { return FileExists(RestoreListPath()); }
 
 SystemOutcome RestoreListFileSave(const std::vector<std::string>& entries) {
   StorageFolderRecreate();

@@ -6,9 +6,9 @@
 #include "storage/restore_list.h"
 #include "win32/system_error_win.h"
 
-// Whether a list is saved: its file is there. What decides the light, the hand-over to the agent
-// and whether closing the dialog ends the program.
-bool RestoreListSaved();
+// Whether the restore-list file is there, whatever it holds. What decides the light, the hand-over
+// to the agent and whether closing the dialog ends the program.
+bool RestoreListFileExists();
 
 // Writes the entries with the current virtual-screen size. Done when they are fully in place;
 // otherwise the reason, and the previous file is as it was.

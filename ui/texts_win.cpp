@@ -4,7 +4,16 @@
 #include "dialogs/tooltip_win.h"
 #include "storage/storage_win.h"
 #include "text/catalogue.h"
-#include "ui/restore_list_count.h"
+
+namespace {
+
+int32_t g_restoreListCount = 0;
+
+}  // namespace
+
+int32_t RestoreListCount() { return g_restoreListCount; }
+
+void RestoreListCountSet(int32_t count) { g_restoreListCount = count; }
 
 namespace {
 

@@ -1,10 +1,17 @@
 #pragma once
-// The texts in force, for the configurator and the agent alike.
+// The texts in force, for the configurator and the agent alike, and the restore-list count they
+// compose.
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 
 #include "text/catalogue.h"
+
+// Entries in list 1008 as last saved, loaded or edited. Its one home: the texts compose it, and only
+// the indicators' refresh writes it.
+int32_t RestoreListCount();
+void RestoreListCountSet(int32_t count);
 
 // The language in force, held in memory: the marker on disk is read once at start-up and written
 // only by the user's switch, so every text of a run speaks one language, and a lookup reads no file.

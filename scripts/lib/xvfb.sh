@@ -1,3 +1,5 @@
+source "$(dirname "${BASH_SOURCE[0]}")/poll.sh"
+
 # Sourced: starts an Xvfb on a display number the X server picks itself, so two scripts starting
 # one at the same moment cannot end up on the same display; sets DISPLAY and XVFB_PID.
 #   xvfb_start WIDTHxHEIGHTxDEPTH      (false, with no server left running, if none could start)
@@ -7,11 +9,7 @@ xvfb_start() {
   # The server writes its display number to descriptor 3 once it takes connections.
   Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$numbers" >/dev/null 2>&1 &
   XVFB_PID=$!
-  for _ in $(seq 100); do
-    [ -s "$numbers" ] && break
-    kill -0 "$XVFB_PID" 2>/dev/null || break
-    sleep 0.1
-  done
+  poll_until 100 "$XVFB_PID" file_filled "$numbers"
   number=$(head -n 1 "$numbers")
   rm -f "$numbers"
   if [ -z "$number" ]; then

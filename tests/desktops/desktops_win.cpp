@@ -13,7 +13,6 @@
 #include <list>
 #include <map>
 #include <memory>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -286,6 +285,14 @@ class Desktop {
 
   // ---- acting through the program
   bool ConfiguratorSteps(bool first);
+  bool ConfigurationAgain();
+  bool UpdateSome(const std::vector<std::string>& shown);
+  bool ScanAndAdd(bool first);
+  bool OfOurPrograms(const std::string& item) const;
+  bool AddSome(const std::vector<std::string>& items, bool first);
+  bool RemoveOne();
+  bool SaveList();
+  bool HandOverToTheAgent();
   bool ChangeDesktop(bool forUpdate);
   bool Click();
 
@@ -482,151 +489,185 @@ bool Desktop::EndStep(const std::string& step) {
 // ---------------------------------------------------------------------------------------------
 // The configurator
 
+// A use of the configurator, as a user goes through it: the first right after the start, the
+// others from the icon's menu. False once the run stops.
 bool Desktop::ConfiguratorSteps(bool first) {
-  Zembrit& z = *zembrit_;
-  if (!first) {
-    // Configuration again, from the icon's menu. The list was loaded from the file: no entry knows
-    // its window, so Update goes by the rules of a click. Windows move and change names first.
-    if (!ChangeDesktop(true)) return false;
-    z.Command(CMD_CONFIG);
-    Expect(fixture::WaitUntil([&] { return z.DialogVisible(); }, kSettleTimeoutMs), "the configurator shows");
-    const std::vector<std::string> shown = z.ListTexts(IDC_RESTORE_LIST);
-    Expect(rules::Sorted(shown) == rules::Sorted(saved_), "the restore list shows the saved list");
-    if (!EndStep("Configuration")) return false;
-    if (!shown.empty() && random_.Chance(70)) {
-      std::vector<int> chosen;
-      for (size_t i = 0; i < shown.size(); ++i)
-        if (random_.Chance(60)) chosen.push_back(static_cast<int>(i));
-      if (chosen.empty()) chosen.push_back(random_.Between(0, static_cast<int>(shown.size()) - 1));
-      z.Select(IDC_RESTORE_LIST, 0, false);
-      for (int i : chosen) z.Select(IDC_RESTORE_LIST, i + 1);
-      std::vector<Win*> whose;
-      const std::vector<rules::SeenWindow> seen = Seen(&whose);
-      const std::vector<int> taken = rules::WindowsTaken(shown, seen);
-      std::vector<std::string> expected = shown;
-      std::string what = "Update of";
-      std::vector<std::string> unread;
-      for (int i : chosen) {
-        what += " " + Quoted(shown[i]);
-        if (taken[i] == rules::kNone) {
-          unread.push_back(rules::ParseEntryText(shown[i]).label);
-          continue;
-        }
-        expected[i] = rules::EntryText(rules::ParseEntryText(shown[i]).label, whose[taken[i]]->normal);
-      }
-      if (Expect(z.Enabled(IDC_UPDATE), "Update is enabled with entries selected")) {
-        ReadingCommand(IDC_UPDATE, unread);
-        const std::vector<std::string> now = z.ListTexts(IDC_RESTORE_LIST);
-        for (size_t i = 0; i < expected.size() && i < now.size(); ++i)
-          Expect(now[i] == expected[i], "entry " + std::to_string(i + 1) + ": expected " + Quoted(expected[i]) +
-                                            ", found " + Quoted(now[i]));
-        Expect(now.size() == expected.size(), "Update keeps the number of entries");
-        list_ = now;
-        for (int i : chosen)
-          Expect(z.Selected(IDC_RESTORE_LIST, i + 1), "entry " + std::to_string(i + 1) + " stays selected");
-      }
-      if (!EndStep(what)) return false;
-    }
-  }
-  // Scan, select, Add.
-  if (first || random_.Chance(40)) {
-    z.Command(IDC_SCAN);
-    const std::vector<std::string> items = z.ListTexts(IDC_FULL_LIST);
-    std::vector<std::string> ours, expected;
-    std::set<std::string> names;
-    for (const Program& p : programs_) {
-      std::string lower = p.exe;
-      for (char& c : lower) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
-      names.insert("[" + lower + "]");
-    }
-    for (const std::string& item : items)
-      if (names.count(item.substr(0, item.find(']') + 1))) ours.push_back(item);
-    for (const rules::SeenWindow& w : Seen(nullptr)) expected.push_back(rules::LabelOf(w.exe, w.title));
-    if (!Expect(rules::Sorted(ours) == rules::Sorted(expected), "the full list holds one label per window"))
-      ListDifference(rules::Sorted(expected), rules::Sorted(ours));
-    if (!EndStep("Scan")) return false;
-
-    std::vector<int> chosen;
-    for (size_t i = 0; i < items.size(); ++i) {
-      if (!names.count(items[i].substr(0, items[i].find(']') + 1))) continue;
-      // A user keeps the main windows' places, seldom a palette's: one left without an entry is
-      // what the last matching round must pass over.
-      const Win* w = WinOf(reinterpret_cast<HWND>(
-          static_cast<uintptr_t>(SendMessageW(z.Control(IDC_FULL_LIST), LB_GETITEMDATA, i, 0))));
-      const bool secondary = w && w->kind != Kind::Main;
-      if (random_.Chance(secondary ? 15 : first ? 75 : 30)) chosen.push_back(static_cast<int>(i));
-    }
-    // Without a first entry there is no list to save, and no agent to click.
-    if (first && chosen.empty()) {
-      for (size_t i = 0; i < items.size() && chosen.empty(); ++i)
-        if (names.count(items[i].substr(0, items[i].find(']') + 1))) chosen.push_back(static_cast<int>(i));
-    }
-    if (!chosen.empty()) {
-      for (int i : chosen) z.Select(IDC_FULL_LIST, i + 1);
-      std::vector<std::string> after = z.ListTexts(IDC_RESTORE_LIST);
-      std::vector<HWND> added;
-      std::string what = "Add of";
-      for (int i : chosen) what += " " + Quoted(items[i]);
-      if (Expect(z.Enabled(IDC_ADD), "Add is enabled with items selected")) {
-        ReadingCommand(IDC_ADD, {});
-        const std::vector<std::string> now = z.ListTexts(IDC_RESTORE_LIST);
-        for (int i : chosen) {
-          const HWND h = reinterpret_cast<HWND>(
-              static_cast<uintptr_t>(SendMessageW(z.Control(IDC_FULL_LIST), LB_GETITEMDATA, i, 0)));
-          Win* w = WinOf(h);
-          if (!Expect(w != nullptr, "item " + Quoted(items[i]) + " names a window of the desktop")) continue;
-          rules::AddTo(after, items[i], w->normal);
-          added.push_back(h);
-        }
-        if (!Expect(rules::Sorted(now) == rules::Sorted(after), "the restore list after Add"))
-          ListDifference(rules::Sorted(after), rules::Sorted(now));
-        list_ = now;
-        // The capture shows a window normal for a moment: it must come back as the user left it.
-        for (HWND h : added) {
-          Win* w = WinOf(h);
-          Expect(fixture::WaitUntil([&] { return StateSeen(h) == Visible(w->state); }, kSettleTimeoutMs),
-                 Describe(*w) + " stays " + StateName(w->state) + " after Add, found " + StateName(StateSeen(h)));
-        }
-      }
-      z.Select(IDC_FULL_LIST, 0, false);
-      if (!EndStep(what)) return false;
-    }
-  }
-  // Remove some.
-  list_ = z.ListTexts(IDC_RESTORE_LIST);
-  if (list_.size() > 1 && random_.Chance(25)) {
-    z.Select(IDC_RESTORE_LIST, 0, false);
-    const int gone = random_.Between(0, static_cast<int>(list_.size()) - 1);
-    z.Select(IDC_RESTORE_LIST, gone + 1);
-    std::vector<std::string> expected = list_;
-    expected.erase(expected.begin() + gone);
-    const std::string what = "Remove of " + Quoted(list_[gone]);
-    if (Expect(z.Enabled(IDC_REMOVE), "Remove is enabled with an entry selected")) {
-      z.Command(IDC_REMOVE);
-      list_ = z.ListTexts(IDC_RESTORE_LIST);
-      Expect(list_ == expected, "the restore list after Remove");
-    }
-    if (!EndStep(what)) return false;
-  }
-  // Save, when there is something to save, then the hand-over to the agent.
-  if (z.Enabled(IDC_SAVE)) {
-    z.Command(IDC_SAVE);
-    const std::string bytes = testfiles::ReadBytes(zdriver::RestoreListPath());
-    std::vector<std::string> lines;
-    for (size_t start = 0; start < bytes.size();) {
-      const size_t end = bytes.find("\r\n", start);
-      if (end == std::string::npos) break;
-      lines.push_back(bytes.substr(start, end - start));
-      start = end + 2;
-    }
-    const std::vector<std::string> fileEntries(lines.size() > 3 ? lines.begin() + 3 : lines.end(), lines.end());
-    Expect(lines.size() >= 3 && std::atoi(lines[2].c_str()) == static_cast<int>(list_.size()), "the file counts the list's entries");
-    Expect(fileEntries == list_, "the file holds the list's entries in the list's order");
-    saved_ = list_;
-    if (!EndStep("Save")) return false;
-  }
+  if (!first && !ConfigurationAgain()) return false;
+  if ((first || random_.Chance(40)) && !ScanAndAdd(first)) return false;
+  if (!RemoveOne()) return false;
+  if (!SaveList()) return false;
   // Nothing saved yet: the configurator would close the program, not hand over.
   if (!testfiles::Exists(zdriver::RestoreListPath())) return false;
+  return HandOverToTheAgent();
+}
+
+// Configuration again, from the icon's menu. The list was loaded from the file: no entry knows its
+// window, so Update goes by the rules of a click. Windows move and change names first.
+bool Desktop::ConfigurationAgain() {
+  Zembrit& z = *zembrit_;
+  if (!ChangeDesktop(true)) return false;
+  z.Command(CMD_CONFIG);
+  Expect(fixture::WaitUntil([&] { return z.DialogVisible(); }, kSettleTimeoutMs), "the configurator shows");
+  const std::vector<std::string> shown = z.ListTexts(IDC_RESTORE_LIST);
+  Expect(rules::Sorted(shown) == rules::Sorted(saved_), "the restore list shows the saved list");
+  if (!EndStep("Configuration")) return false;
+  if (!shown.empty() && random_.Chance(70)) return UpdateSome(shown);
+  return true;
+}
+
+// Update of some of the entries shown, each read from the window a click would give it.
+bool Desktop::UpdateSome(const std::vector<std::string>& shown) {
+  Zembrit& z = *zembrit_;
+  std::vector<int> chosen;
+  for (size_t i = 0; i < shown.size(); ++i)
+    if (random_.Chance(60)) chosen.push_back(static_cast<int>(i));
+  if (chosen.empty()) chosen.push_back(random_.Between(0, static_cast<int>(shown.size()) - 1));
+  z.Select(IDC_RESTORE_LIST, 0, false);
+  for (int i : chosen) z.Select(IDC_RESTORE_LIST, i + 1);
+  std::vector<Win*> whose;
+  const std::vector<rules::SeenWindow> seen = Seen(&whose);
+  const std::vector<int> taken = rules::WindowsTaken(shown, seen);
+  std::vector<std::string> expected = shown;
+  std::string what = "Update of";
+  std::vector<std::string> unread;
+  for (int i : chosen) {
+    what += " " + Quoted(shown[i]);
+    if (taken[i] == rules::kNone) {
+      unread.push_back(rules::ParseEntryText(shown[i]).label);
+      continue;
+    }
+    expected[i] = rules::EntryText(rules::ParseEntryText(shown[i]).label, whose[taken[i]]->normal);
+  }
+  if (Expect(z.Enabled(IDC_UPDATE), "Update is enabled with entries selected")) {
+    ReadingCommand(IDC_UPDATE, unread);
+    const std::vector<std::string> now = z.ListTexts(IDC_RESTORE_LIST);
+    for (size_t i = 0; i < expected.size() && i < now.size(); ++i)
+      Expect(now[i] == expected[i], "entry " + std::to_string(i + 1) + ": expected " + Quoted(expected[i]) +
+                                        ", found " + Quoted(now[i]));
+    Expect(now.size() == expected.size(), "Update keeps the number of entries");
+    list_ = now;
+    for (int i : chosen)
+      Expect(z.Selected(IDC_RESTORE_LIST, i + 1), "entry " + std::to_string(i + 1) + " stays selected");
+  }
+  return EndStep(what);
+}
+
+// Whether a full-list item names a window of the desktop's own programs (not, say, Wine's).
+bool Desktop::OfOurPrograms(const std::string& item) const {
+  const std::string tag = item.substr(0, item.find(']') + 1);
+  for (const Program& p : programs_) {
+    std::string lower = p.exe;
+    for (char& c : lower) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    if (tag == "[" + lower + "]") return true;
+  }
+  return false;
+}
+
+// Scan, then Add of some of the desktop's windows.
+bool Desktop::ScanAndAdd(bool first) {
+  Zembrit& z = *zembrit_;
+  z.Command(IDC_SCAN);
+  const std::vector<std::string> items = z.ListTexts(IDC_FULL_LIST);
+  std::vector<std::string> ours, expected;
+  for (const std::string& item : items)
+    if (OfOurPrograms(item)) ours.push_back(item);
+  for (const rules::SeenWindow& w : Seen(nullptr)) expected.push_back(rules::LabelOf(w.exe, w.title));
+  if (!Expect(rules::Sorted(ours) == rules::Sorted(expected), "the full list holds one label per window"))
+    ListDifference(rules::Sorted(expected), rules::Sorted(ours));
+  if (!EndStep("Scan")) return false;
+  return AddSome(items, first);
+}
+
+// Add of some of the items Scan listed: the main windows more often than palettes; on the first use
+// at least one, or there would be no list to save and no agent to click.
+bool Desktop::AddSome(const std::vector<std::string>& items, bool first) {
+  Zembrit& z = *zembrit_;
+  std::vector<int> chosen;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (!OfOurPrograms(items[i])) continue;
+    // A user keeps the main windows' places, seldom a palette's: one left without an entry is
+    // what the last matching round must pass over.
+    const Win* w = WinOf(reinterpret_cast<HWND>(
+        static_cast<uintptr_t>(SendMessageW(z.Control(IDC_FULL_LIST), LB_GETITEMDATA, i, 0))));
+    const bool secondary = w && w->kind != Kind::Main;
+    if (random_.Chance(secondary ? 15 : first ? 75 : 30)) chosen.push_back(static_cast<int>(i));
+  }
+  if (first && chosen.empty()) {
+    for (size_t i = 0; i < items.size() && chosen.empty(); ++i)
+      if (OfOurPrograms(items[i])) chosen.push_back(static_cast<int>(i));
+  }
+  if (chosen.empty()) return true;
+  for (int i : chosen) z.Select(IDC_FULL_LIST, i + 1);
+  std::vector<std::string> after = z.ListTexts(IDC_RESTORE_LIST);
+  std::vector<HWND> added;
+  std::string what = "Add of";
+  for (int i : chosen) what += " " + Quoted(items[i]);
+  if (Expect(z.Enabled(IDC_ADD), "Add is enabled with items selected")) {
+    ReadingCommand(IDC_ADD, {});
+    const std::vector<std::string> now = z.ListTexts(IDC_RESTORE_LIST);
+    for (int i : chosen) {
+      const HWND h = reinterpret_cast<HWND>(
+          static_cast<uintptr_t>(SendMessageW(z.Control(IDC_FULL_LIST), LB_GETITEMDATA, i, 0)));
+      Win* w = WinOf(h);
+      if (!Expect(w != nullptr, "item " + Quoted(items[i]) + " names a window of the desktop")) continue;
+      rules::AddTo(after, items[i], w->normal);
+      added.push_back(h);
+    }
+    if (!Expect(rules::Sorted(now) == rules::Sorted(after), "the restore list after Add"))
+      ListDifference(rules::Sorted(after), rules::Sorted(now));
+    list_ = now;
+    // The capture shows a window normal for a moment: it must come back as the user left it.
+    for (HWND h : added) {
+      Win* w = WinOf(h);
+      Expect(fixture::WaitUntil([&] { return StateSeen(h) == Visible(w->state); }, kSettleTimeoutMs),
+             Describe(*w) + " stays " + StateName(w->state) + " after Add, found " + StateName(StateSeen(h)));
+    }
+  }
+  z.Select(IDC_FULL_LIST, 0, false);
+  return EndStep(what);
+}
+
+// Now and then, Remove of one entry of a list of two or more.
+bool Desktop::RemoveOne() {
+  Zembrit& z = *zembrit_;
+  list_ = z.ListTexts(IDC_RESTORE_LIST);
+  if (list_.size() <= 1 || !random_.Chance(25)) return true;
+  z.Select(IDC_RESTORE_LIST, 0, false);
+  const int gone = random_.Between(0, static_cast<int>(list_.size()) - 1);
+  z.Select(IDC_RESTORE_LIST, gone + 1);
+  std::vector<std::string> expected = list_;
+  expected.erase(expected.begin() + gone);
+  const std::string what = "Remove of " + Quoted(list_[gone]);
+  if (Expect(z.Enabled(IDC_REMOVE), "Remove is enabled with an entry selected")) {
+    z.Command(IDC_REMOVE);
+    list_ = z.ListTexts(IDC_RESTORE_LIST);
+    Expect(list_ == expected, "the restore list after Remove");
+  }
+  return EndStep(what);
+}
+
+// Save, when there is something to save; the file must hold the list as the dialog shows it.
+bool Desktop::SaveList() {
+  Zembrit& z = *zembrit_;
+  if (!z.Enabled(IDC_SAVE)) return true;
+  z.Command(IDC_SAVE);
+  const std::string bytes = testfiles::ReadBytes(zdriver::RestoreListPath());
+  std::vector<std::string> lines;
+  for (size_t start = 0; start < bytes.size();) {
+    const size_t end = bytes.find("\r\n", start);
+    if (end == std::string::npos) break;
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  const std::vector<std::string> fileEntries(lines.size() > 3 ? lines.begin() + 3 : lines.end(), lines.end());
+  Expect(lines.size() >= 3 && std::atoi(lines[2].c_str()) == static_cast<int>(list_.size()), "the file counts the list's entries");
+  Expect(fileEntries == list_, "the file holds the list's entries in the list's order");
+  saved_ = list_;
+  return EndStep("Save");
+}
+
+bool Desktop::HandOverToTheAgent() {
+  Zembrit& z = *zembrit_;
   z.SysCommand(SC_MINIMIZE);
   Expect(fixture::WaitUntil([&] { return z.IconPresent() && !z.DialogVisible(); }, kSettleTimeoutMs),
          "minimised, the program becomes the agent");

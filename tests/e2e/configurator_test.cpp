@@ -170,8 +170,7 @@ TEST_F(Configurator, FirstStartShowsTheLayoutAndClosingEndsTheProgram) {
   EXPECT_NE(zembrit_.FindItem(IDC_FULL_LIST, kNotepad), 0);
   EXPECT_NE(zembrit_.FindItem(IDC_FULL_LIST, kCalc), 0);
   for (const std::string& label : full) EXPECT_EQ(label.find("zembrit"), std::string::npos) << label;
-  for (int n = 1; n <= static_cast<int>(full.size()); ++n)
-    EXPECT_FALSE(zembrit_.Selected(IDC_FULL_LIST, n));
+  EXPECT_TRUE(zembrit_.SelectedItems(IDC_FULL_LIST).empty());
 
   zembrit_.SysCommand(SC_CLOSE);
   EXPECT_EQ(zembrit_.WaitExit(10000), 0u);
@@ -345,9 +344,11 @@ TEST_F(Configurator, TheKeyboardKeepsItsPlaceWhenAnActionDisablesItsButton) {
             zdriver::RestoreListBytes(zembrit_.ListTexts(IDC_RESTORE_LIST)));
 }
 
+constexpr DWORD kKeyEffectMs = 5000;
+
 // The keys as the keyboard types them, to the program in the foreground: with a modifier held, as
 // posted messages cannot tell.
-void Press(HWND dialog, WORD key, WORD modifier = 0) {
+void Type(WORD key, WORD modifier = 0) {
   std::vector<INPUT> keys;
   auto add = [&keys](WORD vk, DWORD flags) {
     INPUT input{};
@@ -361,16 +362,15 @@ void Press(HWND dialog, WORD key, WORD modifier = 0) {
   add(key, KEYEVENTF_KEYUP);
   if (modifier) add(modifier, KEYEVENTF_KEYUP);
   SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
-  Sleep(100);
-  fixture::Synchronise(dialog);
 }
 
-std::vector<int> SelectedItems(Zembrit& z, int list) {
-  std::vector<int> selected;
-  const int count = static_cast<int>(SendMessageW(z.Control(list), LB_GETCOUNT, 0, 0));
-  for (int n = 1; n <= count; ++n)
-    if (z.Selected(list, n)) selected.push_back(n);
-  return selected;
+// Types the keys and waits until their effect shows. They wait in the program's input queue until
+// it next looks, after any message sent to it meanwhile, so nothing but their effect says they were
+// taken. Keys are taken in the order typed: a key's effect also says the keys before it were.
+template <typename Effect>
+bool Press(WORD key, WORD modifier, Effect effect) {
+  Type(key, modifier);
+  return fixture::WaitUntil(effect, kKeyEffectMs);
 }
 
 // README.txt's tour with the keyboard alone: Tab's order, arrows with Shift and Ctrl in a list,
@@ -387,51 +387,54 @@ TEST_F(Configurator, TheKeyboardAloneDoesTheTour) {
   ASSERT_EQ(FocusIn(dialog), zembrit_.Control(IDC_FULL_LIST));
   ASSERT_EQ(zembrit_.ListTexts(IDC_FULL_LIST).size(), 2u);
 
-  Press(dialog, VK_HOME);
-  EXPECT_EQ(SelectedItems(zembrit_, IDC_FULL_LIST), std::vector<int>({1}));
-  Press(dialog, VK_DOWN, VK_SHIFT);
-  EXPECT_EQ(SelectedItems(zembrit_, IDC_FULL_LIST), std::vector<int>({1, 2})) << "Shift+Down";
-  Press(dialog, VK_UP);
-  EXPECT_EQ(SelectedItems(zembrit_, IDC_FULL_LIST), std::vector<int>({1})) << "Up";
-  Press(dialog, VK_END, VK_SHIFT);
-  EXPECT_EQ(SelectedItems(zembrit_, IDC_FULL_LIST), std::vector<int>({1, 2})) << "Shift+End";
+  const auto selectionIs = [this](std::vector<int> items) {
+    return [this, items] { return zembrit_.SelectedItems(IDC_FULL_LIST) == items; };
+  };
+  const auto selection = [this] { return testing::PrintToString(zembrit_.SelectedItems(IDC_FULL_LIST)); };
+  EXPECT_TRUE(Press(VK_HOME, 0, selectionIs({1}))) << "Home: " << selection();
+  EXPECT_TRUE(Press(VK_DOWN, VK_SHIFT, selectionIs({1, 2}))) << "Shift+Down: " << selection();
+  EXPECT_TRUE(Press(VK_UP, 0, selectionIs({1}))) << "Up: " << selection();
+  EXPECT_TRUE(Press(VK_END, VK_SHIFT, selectionIs({1, 2}))) << "Shift+End: " << selection();
   EXPECT_TRUE(zembrit_.Enabled(IDC_ADD));
 
   // Tab's order; greyed buttons are passed over.
+  const auto focusLeaves = [dialog](HWND from) { return [dialog, from] { return FocusIn(dialog) != from; }; };
+  const auto focusOn = [this, dialog](int id) {
+    return [this, dialog, id] { return FocusIn(dialog) == zembrit_.Control(id); };
+  };
   std::vector<int> order;
   for (int presses = 0; presses < 8; ++presses) {
-    Press(dialog, VK_TAB);
+    EXPECT_TRUE(Press(VK_TAB, 0, focusLeaves(FocusIn(dialog)))) << "Tab moves the focus";
     order.push_back(GetDlgCtrlID(FocusIn(dialog)));
     if (order.back() == IDC_FULL_LIST) break;
   }
   EXPECT_EQ(order, std::vector<int>({IDC_SCAN, IDC_ADD, IDC_RESTORE_LIST, IDC_FULL_LIST}));
-  Press(dialog, VK_TAB, VK_SHIFT);
-  EXPECT_EQ(GetDlgCtrlID(FocusIn(dialog)), IDC_RESTORE_LIST) << "Shift+Tab goes back";
-  Press(dialog, VK_TAB, VK_SHIFT);
-  ASSERT_EQ(GetDlgCtrlID(FocusIn(dialog)), IDC_ADD);
-  Press(dialog, VK_RETURN);
-  EXPECT_EQ(zembrit_.ListTexts(IDC_RESTORE_LIST).size(), 2u) << "Enter pressed Add";
+  EXPECT_TRUE(Press(VK_TAB, VK_SHIFT, focusOn(IDC_RESTORE_LIST)))
+      << "Shift+Tab goes back, to control " << GetDlgCtrlID(FocusIn(dialog));
+  ASSERT_TRUE(Press(VK_TAB, VK_SHIFT, focusOn(IDC_ADD))) << "to control " << GetDlgCtrlID(FocusIn(dialog));
+  EXPECT_TRUE(Press(VK_RETURN, 0, [this] { return zembrit_.ListTexts(IDC_RESTORE_LIST).size() == 2u; }))
+      << "Enter pressed Add";
 
-  Press(dialog, VK_ESCAPE);
+  // Escape has no effect to wait for: the Tab typed after it shows that it was taken.
+  const HWND focusBeforeEscape = FocusIn(dialog);
+  Type(VK_ESCAPE);
+  ASSERT_TRUE(Press(VK_TAB, 0, focusLeaves(focusBeforeEscape))) << "the keys after Escape were taken";
   EXPECT_TRUE(zembrit_.DialogVisible()) << "Escape does nothing";
   EXPECT_TRUE(zembrit_.Running());
 
   ASSERT_TRUE(zembrit_.Enabled(IDC_SAVE));
   SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(zembrit_.Control(IDC_SAVE)), TRUE);
-  Press(dialog, VK_RETURN);
-  EXPECT_TRUE(zdriver::Exists(zdriver::RestoreListPath())) << "Enter pressed Save";
+  EXPECT_TRUE(Press(VK_RETURN, 0, [] { return zdriver::Exists(zdriver::RestoreListPath()); }))
+      << "Enter pressed Save";
 
-  Press(dialog, VK_F4, VK_MENU);
-  EXPECT_TRUE(fixture::WaitUntil([&] { return !zembrit_.DialogVisible() && zembrit_.IconPresent(); }, 5000))
-      << "Alt+F4 hands over to the icon";
+  const auto handedOver = [this] { return !zembrit_.DialogVisible() && zembrit_.IconPresent(); };
+  EXPECT_TRUE(Press(VK_F4, VK_MENU, handedOver)) << "Alt+F4 hands over to the icon";
   ASSERT_TRUE(zembrit_.Command(CMD_CONFIG));
   SetForegroundWindow(dialog);
   ASSERT_TRUE(fixture::WaitUntil([&] { return GetForegroundWindow() == dialog; }, 5000));
-  Press(dialog, VK_SPACE, VK_MENU);
+  Type(VK_SPACE, VK_MENU);
   ASSERT_NE(zembrit_.WaitForMenu(), nullptr) << "Alt+Space opens the window menu";
-  Press(dialog, 'N');
-  EXPECT_TRUE(fixture::WaitUntil([&] { return !zembrit_.DialogVisible() && zembrit_.IconPresent(); }, 5000))
-      << "Alt+Space, then N, hands over to the icon";
+  EXPECT_TRUE(Press('N', 0, handedOver)) << "Alt+Space, then N, hands over to the icon";
   EXPECT_EQ(zembrit_.ExitConfirmed(), 0u);
 }
 

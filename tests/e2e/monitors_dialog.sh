@@ -12,6 +12,7 @@
 #   monitors_dialog.sh E2E_TESTS_EXE
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+source "$here/scripts/lib/poll.sh"
 source "$here/scripts/lib/wine.sh"
 exe=$1
 export WINEPREFIX="$(cd "$(dirname "$exe")" && pwd)/wineprefix-monitors"
@@ -54,17 +55,16 @@ prefix_afresh
 "$WINE_LOADER" reg add 'HKCU\Software\Wine\X11 Driver' /v UseXRandR /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
 stop_session
 
+# monitors_defined LOG COUNT: the monitor definer says it defined them all.
+monitors_defined() { [ "$(grep -c '^monitor' "$1")" -eq "$2" ]; }
+
 # step TEST MONITOR...: the monitors defined, one Wine session for the test, the monitors removed.
 step() {
   local test=$1
   shift
   HOLD=1 python3 "$here/tests/tools/set-monitors.py" "$DISPLAY" "$@" >"$log" 2>&1 &
   monitors_pid=$!
-  for _ in $(seq 50); do
-    [ "$(grep -c '^monitor' "$log")" -eq $# ] && break
-    sleep 0.1
-  done
-  if [ "$(grep -c '^monitor' "$log")" -ne $# ]; then
+  if ! poll_until 50 "$monitors_pid" monitors_defined "$log" $#; then
     cat "$log"
     echo "the monitors for $test could not be defined"
     return 1

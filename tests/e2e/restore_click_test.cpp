@@ -414,9 +414,8 @@ TEST_F(RestoreClick, UpdateReadsEachEntryFromTheWindowAClickWouldPlace) {
         EXPECT_EQ(texts[i], Entry(c.titles[i], fixture::WindowGeometry(window)));
         EXPECT_EQ(ItemHandle(zembrit, IDC_RESTORE_LIST, n), static_cast<uint32_t>(reinterpret_cast<uintptr_t>(window)));
       }
-      EXPECT_EQ(zembrit.Selected(IDC_RESTORE_LIST, n),
-                std::find(c.selected.begin(), c.selected.end(), n) != c.selected.end());
     }
+    EXPECT_EQ(zembrit.SelectedItems(IDC_RESTORE_LIST), c.selected);
     EXPECT_EQ(zembrit.ExitConfirmed(), 0u);
   }
 }

@@ -5,6 +5,7 @@
 #   tray_click.sh E2E_TESTS_EXE    (inside scripts/with-wine, DISPLAY set)
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+source "$here/scripts/lib/poll.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 request="$work/click"
@@ -14,12 +15,7 @@ ZEMBRIT_CLICK_REQUEST="Z:${request//\//\\}" "$here/scripts/wine-run" "$1" --gtes
   --gtest_filter=Agent.DISABLED_RealClickOnTheIcon >"$log" 2>&1 &
 tests=$!
 
-for _ in $(seq 300); do
-  [ -s "$request" ] && break
-  kill -0 "$tests" 2>/dev/null || break
-  sleep 0.1
-done
-if [ ! -s "$request" ]; then
+if ! poll_until 300 "$tests" file_filled "$request"; then
   wait "$tests"
   cat "$log"
   echo "the icon never showed"

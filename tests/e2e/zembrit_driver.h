@@ -283,6 +283,14 @@ class Zembrit {
     return 0;
   }
   bool Selected(int id, int n) { return SendMessageW(Control(id), LB_GETSEL, n - 1, 0) > 0; }
+  // The numbers (from 1) of the list's selected items, in order.
+  std::vector<int> SelectedItems(int id) {
+    std::vector<int> selected;
+    const int count = static_cast<int>(SendMessageW(Control(id), LB_GETCOUNT, 0, 0));
+    for (int n = 1; n <= count; ++n)
+      if (Selected(id, n)) selected.push_back(n);
+    return selected;
+  }
   // Selects (or, n = 0, unselects all) as the user would, then tells the dialog, as the list does.
   bool Select(int id, int n, bool on = true) {
     SendMessageW(Control(id), LB_SETSEL, on ? TRUE : FALSE, n == 0 ? -1 : n - 1);

@@ -97,7 +97,7 @@ class ConfiguratorLife : public ::testing::Test {
     EXPECT_EQ(PictureButtonLists(), 4) << "Scan, Add, Update and Remove show their pictures from image lists";
     g_started = GetTickCount();
     const UINT_PTR timer = SetTimer(nullptr, 0, kTick, ending);
-    ConfiguratorRunBuilt(configurator);
+    ConfiguratorRun(configurator, ProgramHandler);
     KillTimer(nullptr, timer);
     EXPECT_FALSE(g_gaveUp) << "the dialog did not end by itself";
     EXPECT_FALSE(IsWindow(g_dialog));

@@ -29,6 +29,7 @@
 #include "ui/configurator/ids.h"
 #include "ui/configurator/refresh_win.h"
 #include "ui/configurator/restore_list_box_win.h"
+#include "ui/texts_win.h"
 #include "win32/wide_win.h"
 
 namespace {

@@ -156,7 +156,7 @@ TEST_F(Layer, ControlKindsGetTheirClassesAndStyles) {
   unsigned id = 100;
   for (const Case& c : cases) {
     SCOPED_TRACE(id);
-    ControlAdd(dialog, c.kind, id, "Text", 10, 10, 80, 40, c.style, 0);
+    ControlAdd(dialog, {c.kind, id, "Text", {10, 10, 80, 40}, c.style});
     HWND control = ControlHandle(dialog, id);
     ASSERT_NE(control, nullptr);
     wchar_t className[32] = {};
@@ -179,10 +179,10 @@ TEST_F(Layer, ControlKindsGetTheirClassesAndStyles) {
 
 TEST_F(Layer, DefaultPushButtonBecomesTheDialogsDefault) {
   ScopedDialog dialog;
-  ControlAdd(dialog, ControlKind::PushButton, 7, "Plain", 0, 0, 50, 20, 0, 0);
+  ControlAdd(dialog, {ControlKind::PushButton, 7, "Plain", {0, 0, 50, 20}});
   EXPECT_NE(LOWORD(SendMessageW(dialog, DM_GETDEFID, 0, 0)), 7);
-  ControlAdd(dialog, ControlKind::PushButton, 8, "Default", 0, 30, 50, 20,
-             WS_TABSTOP | BS_DEFPUSHBUTTON, 0);
+  ControlAdd(dialog,
+             {ControlKind::PushButton, 8, "Default", {0, 30, 50, 20}, WS_TABSTOP | BS_DEFPUSHBUTTON});
   const LRESULT answer = SendMessageW(dialog, DM_GETDEFID, 0, 0);
   EXPECT_EQ(HIWORD(answer), DC_HASDEFID);
   EXPECT_EQ(LOWORD(answer), 8);
@@ -190,8 +190,8 @@ TEST_F(Layer, DefaultPushButtonBecomesTheDialogsDefault) {
 
 TEST_F(Layer, ImageThatIsNoResourceChangesNothing) {
   ScopedDialog dialog;
-  ControlAdd(dialog, ControlKind::Image, 20, "NOSUCHBITMAP", 5, 5, 40, 30, 0, 0);
-  ControlAdd(dialog, ControlKind::ImageButton, 21, "NOSUCHBITMAP", 5, 50, 40, 30, 0, 0);
+  ControlAdd(dialog, {ControlKind::Image, 20, "NOSUCHBITMAP", {5, 5, 40, 30}});
+  ControlAdd(dialog, {ControlKind::ImageButton, 21, "NOSUCHBITMAP", {5, 50, 40, 30}});
   HWND image = ControlHandle(dialog, 20);
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(SendMessageW(image, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
@@ -211,8 +211,8 @@ SIZE ClientSizeOf(HWND window) {
 
 TEST_F(Layer, ImagesAndIconsComeFromTheProgramsResources) {
   ScopedDialog dialog;
-  ControlAdd(dialog, ControlKind::Image, 20, "LNG", 5, 5, 100, 100, SS_NOTIFY, 0);
-  ControlAdd(dialog, ControlKind::ImageButton, 21, "PRC", 5, 120, 60, 50, 0, 0);
+  ControlAdd(dialog, {ControlKind::Image, 20, "LNG", {5, 5, 100, 100}, SS_NOTIFY});
+  ControlAdd(dialog, {ControlKind::ImageButton, 21, "PRC", {5, 120, 60, 50}});
   HWND image = ControlHandle(dialog, 20);
   HWND button = ControlHandle(dialog, 21);
   if (SendMessageW(image, STM_GETIMAGE, IMAGE_BITMAP, 0) == 0) {
@@ -250,10 +250,10 @@ TEST_F(Layer, ImagesAndIconsComeFromTheProgramsResources) {
 
 TEST_F(Layer, ColourAnswers) {
   ScopedDialog dialog;
-  ControlAdd(dialog, ControlKind::Label, 1, "coloured", 0, 0, 80, 20, 0, 0);
-  ControlAdd(dialog, ControlKind::ListBox, 2, "", 0, 30, 80, 60, 0, 0);
-  ControlAdd(dialog, ControlKind::Label, 3, "plain", 0, 100, 80, 20, 0, 0);
-  ControlAdd(dialog, ControlKind::PushButton, 4, "button", 0, 130, 80, 20, 0, 0);
+  ControlAdd(dialog, {ControlKind::Label, 1, "coloured", {0, 0, 80, 20}});
+  ControlAdd(dialog, {ControlKind::ListBox, 2, "", {0, 30, 80, 60}});
+  ControlAdd(dialog, {ControlKind::Label, 3, "plain", {0, 100, 80, 20}});
+  ControlAdd(dialog, {ControlKind::PushButton, 4, "button", {0, 130, 80, 20}});
   // Bits above the colour are dropped; any negative value means the system colour.
   ControlSetColour(dialog, 1, 0x7F123456, 0x00ABCDEF);
   ControlSetColour(dialog, 2, -1, -5);
@@ -319,7 +319,7 @@ TEST_F(Layer, FontHeightsFollowPointsAtTheScreenResolution) {
     SCOPED_TRACE(c.points);
     FontShare font = FontNew("Arial", c.points, c.style);
     fonts.push_back(font);
-    ControlAdd(dialog, ControlKind::Label, id, "text", 0, 20 * static_cast<int>(id), 100, 20, 0, 0);
+    ControlAdd(dialog, {ControlKind::Label, id, "text", {0, 20 * static_cast<int>(id), 100, 20}});
     ControlSetFont(dialog, id, font);
     const LOGFONTW logFont = FontOf(ControlHandle(dialog, id));
     EXPECT_EQ(logFont.lfHeight, c.height);
@@ -350,7 +350,7 @@ TEST_F(Layer, FontHeightsFollowPointsAtTheScreenResolution) {
 
 TEST_F(Layer, HiddenDialogRunsItsLoopAndGetsInitThenSize) {
   ScopedDialog dialog;
-  ShowState(dialog, kSelf, SW_HIDE);
+  ControlShow(dialog, kSelf, SW_HIDE);
   RunUntilEnded(dialog);
 
   EXPECT_FALSE(IsWindow(dialog));
@@ -371,7 +371,7 @@ TEST_F(Layer, HiddenDialogRunsItsLoopAndGetsInitThenSize) {
 
 TEST_F(Layer, AnyOtherInitialStateShowsTheDialog) {
   ScopedDialog dialog;
-  ShowState(dialog, kSelf, SW_SHOWMINIMIZED);
+  ControlShow(dialog, kSelf, SW_SHOWMINIMIZED);
   RunUntilEnded(dialog);
   const Seen* end = FirstOf(kEndNow);
   ASSERT_NE(end, nullptr);
@@ -385,7 +385,7 @@ TEST_F(Layer, CloseCommandEndsTheDialogUnlessTheHandlerAnswers) {
     g_seen.clear();
     g_closeAnswer = answer;
     ScopedDialog dialog;
-    ShowState(dialog, kSelf, SW_HIDE);  // destroying a shown window costs seconds under Wine
+    ControlShow(dialog, kSelf, SW_HIDE);  // destroying a shown window costs seconds under Wine
     PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
     RunUntilEnded(dialog);
     EXPECT_FALSE(IsWindow(dialog));
@@ -444,7 +444,7 @@ ULONGLONG ThreadCpuMilliseconds() {
 
 TEST_F(Layer, IdleLoopSleeps) {
   ScopedDialog dialog;
-  ShowState(dialog, kSelf, SW_HIDE);
+  ControlShow(dialog, kSelf, SW_HIDE);
   SetTimer(dialog, 1, 600, nullptr);
   const ULONGLONG wallStart = GetTickCount64();
   const ULONGLONG cpuStart = ThreadCpuMilliseconds();
@@ -456,21 +456,21 @@ TEST_F(Layer, IdleLoopSleeps) {
   EXPECT_LT(cpu, wall / 4) << "the loop spun while the queue was empty";
 }
 
-TEST_F(Layer, ShowStateAfterTheRunStartedActsAtOnce) {
+TEST_F(Layer, ControlShowAfterTheRunStartedActsAtOnce) {
   ScopedDialog dialog;
-  ControlAdd(dialog, ControlKind::Label, 1, "text", 0, 0, 50, 20, 0, 0);
-  ShowState(dialog, 1, SW_HIDE);
+  ControlAdd(dialog, {ControlKind::Label, 1, "text", {0, 0, 50, 20}});
+  ControlShow(dialog, 1, SW_HIDE);
   EXPECT_EQ(StyleOf(ControlHandle(dialog, 1)) & WS_VISIBLE, 0u);
-  ShowState(dialog, 1, SW_SHOW);
+  ControlShow(dialog, 1, SW_SHOW);
   EXPECT_NE(StyleOf(ControlHandle(dialog, 1)) & WS_VISIBLE, 0u);
 
   // Before the run, the dialog only remembers; once running, it hides at once.
-  ShowState(dialog, kSelf, SW_SHOW);
+  ControlShow(dialog, kSelf, SW_SHOW);
   EXPECT_FALSE(IsWindowVisible(dialog));
   struct Hider {
     static int32_t Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       if (message == kEndNow) {
-        ShowState(window, kSelf, SW_HIDE);
+        ControlShow(window, kSelf, SW_HIDE);
         g_seen.push_back({message, 0, 0, IsWindowVisible(window) != FALSE});
         DialogEnd(window);
         return 1;
@@ -487,7 +487,7 @@ TEST_F(Layer, ShowStateAfterTheRunStartedActsAtOnce) {
 
 TEST_F(Layer, ControlTextEnableAndTargets) {
   ScopedDialog dialog;
-  ControlAdd(dialog, ControlKind::PushButton, 5, "Scan", 0, 0, 60, 20, 0, 0);
+  ControlAdd(dialog, {ControlKind::PushButton, 5, "Scan", {0, 0, 60, 20}});
   ControlSetText(dialog, 5, "Rescan");
   EXPECT_EQ(TextOf(dialog, 5), "Rescan");
   HWND button = ControlHandle(dialog, 5);
@@ -503,7 +503,7 @@ TEST_F(Layer, ControlTextEnableAndTargets) {
   // Nothing happens for an ID that names no control.
   ControlSetText(dialog, 77, "x");
   EXPECT_EQ(TextOf(dialog, 77), "");
-  ControlAdd(button, ControlKind::Label, 6, "not a dialog", 0, 0, 10, 10, 0, 0);
+  ControlAdd(button, {ControlKind::Label, 6, "not a dialog", {0, 0, 10, 10}});
   EXPECT_EQ(GetDlgItem(button, 6), nullptr);
 }
 
@@ -513,7 +513,7 @@ TEST_F(Layer, ControlTextEnableAndTargets) {
 TEST_F(Layer, TextsCrossTheSystemCodePage) {
   const std::string utf8 = "D\xC3\xA9j\xC3\xA0 vu \xE2\x82\xAC";
   ScopedDialog dialog;
-  ControlAdd(dialog, ControlKind::Label, 1, utf8, 0, 0, 100, 20, 0, 0);
+  ControlAdd(dialog, {ControlKind::Label, 1, utf8, {0, 0, 100, 20}});
   wchar_t wide[32] = {};
   GetWindowTextW(ControlHandle(dialog, 1), wide, 32);
   EXPECT_STREQ(wide, L"D\u00E9j\u00E0 vu \u20AC");
@@ -533,9 +533,9 @@ TEST_F(Layer, EverythingHeldIsGivenBackWhenTheDialogGoes) {
   FontShare font = FontNew("Tahoma", 9, kBold);
   {
     ScopedDialog dialog;
-    ControlAdd(dialog, ControlKind::Label, 1, "a", 0, 0, 50, 20, 0, 0);
-    ControlAdd(dialog, ControlKind::ListBox, 2, "", 0, 30, 50, 50, 0, 0);
-    ControlAdd(dialog, ControlKind::ImageButton, 3, "NOSUCHBITMAP", 0, 90, 30, 30, 0, 0);
+    ControlAdd(dialog, {ControlKind::Label, 1, "a", {0, 0, 50, 20}});
+    ControlAdd(dialog, {ControlKind::ListBox, 2, "", {0, 30, 50, 50}});
+    ControlAdd(dialog, {ControlKind::ImageButton, 3, "NOSUCHBITMAP", {0, 90, 30, 30}});
     ControlSetColour(dialog, 1, 0xFF, 0xFF00);
     ControlSetColour(dialog, kSelf, 0, 0xFFFFFF);
     ControlSetFont(dialog, 1, font);
@@ -544,7 +544,7 @@ TEST_F(Layer, EverythingHeldIsGivenBackWhenTheDialogGoes) {
     EXPECT_EQ(held.records, 4);
     EXPECT_EQ(held.brushes, 2);
     EXPECT_EQ(held.fonts, 1);
-    ShowState(dialog, kSelf, SW_HIDE);
+    ControlShow(dialog, kSelf, SW_HIDE);
     PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
     DialogRun(dialog, RecordingHandler);
     EXPECT_EQ(LayerHoldings().records, 0);

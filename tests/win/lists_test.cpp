@@ -19,10 +19,10 @@ constexpr unsigned kSorted = 11;
 class Lists : public ::testing::Test {
  protected:
   void SetUp() override {
-    ControlAdd(dialog_, ControlKind::ListBox, kList, "", 0, 0, 200, 200,
-               WS_VSCROLL | LBS_EXTENDEDSEL, WS_EX_CLIENTEDGE);
-    ControlAdd(dialog_, ControlKind::ListBox, kSorted, "", 210, 0, 200, 200,
-               WS_VSCROLL | LBS_SORT | LBS_EXTENDEDSEL, WS_EX_CLIENTEDGE);
+    ControlAdd(dialog_, {ControlKind::ListBox, kList, "", {0, 0, 200, 200}, WS_VSCROLL | LBS_EXTENDEDSEL,
+                         WS_EX_CLIENTEDGE});
+    ControlAdd(dialog_, {ControlKind::ListBox, kSorted, "", {210, 0, 200, 200},
+                         WS_VSCROLL | LBS_SORT | LBS_EXTENDEDSEL, WS_EX_CLIENTEDGE});
   }
   void Fill(const std::vector<std::string>& texts) {
     for (const std::string& text : texts) ListAdd(dialog_, kList, text);

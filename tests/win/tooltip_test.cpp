@@ -46,8 +46,8 @@ class Tooltips : public ::testing::Test {
   void SetUp() override {
     INITCOMMONCONTROLSEX init{sizeof init, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&init);
-    ControlAdd(dialog_, ControlKind::Label, 1, "light", 0, 0, 50, 20, SS_NOTIFY, 0);
-    ControlAdd(dialog_, ControlKind::PushButton, 2, "scan", 0, 30, 50, 20, 0, 0);
+    ControlAdd(dialog_, {ControlKind::Label, 1, "light", {0, 0, 50, 20}, SS_NOTIFY});
+    ControlAdd(dialog_, {ControlKind::PushButton, 2, "scan", {0, 30, 50, 20}});
   }
   HWND Control(unsigned id) const { return ControlHandle(dialog_, id); }
   ScopedDialog dialog_;
@@ -86,7 +86,7 @@ TEST(TooltipOwner, GoesWithItsDialogAndNeedsAnOwner) {
   HWND first = nullptr;
   {
     ScopedDialog dialog;
-    ControlAdd(dialog, ControlKind::Label, 1, "x", 0, 0, 50, 20, SS_NOTIFY, 0);
+    ControlAdd(dialog, {ControlKind::Label, 1, "x", {0, 0, 50, 20}, SS_NOTIFY});
     TooltipSet(ControlHandle(dialog, 1), "tip");
     first = TooltipWindow(nullptr);
     ASSERT_NE(first, nullptr);
@@ -98,7 +98,7 @@ TEST(TooltipOwner, GoesWithItsDialogAndNeedsAnOwner) {
   EXPECT_EQ(ownerless, nullptr);
 
   ScopedDialog next;
-  ControlAdd(next, ControlKind::Label, 1, "x", 0, 0, 50, 20, SS_NOTIFY, 0);
+  ControlAdd(next, {ControlKind::Label, 1, "x", {0, 0, 50, 20}, SS_NOTIFY});
   EXPECT_NE(TooltipSet(ControlHandle(next, 1), "again"), 0);
   HWND tooltip = TooltipWindow(nullptr);
   EXPECT_EQ(GetWindow(tooltip, GW_OWNER), next.get());

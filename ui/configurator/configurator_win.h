@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include "dialogs/event_handler_win.h"
 #include "dialogs/fonts_win.h"
 
 // The configurator once built: its dialog, and the fonts it holds until the dialog has gone.
@@ -11,5 +12,8 @@ struct Configurator {
 
 // Creates the dialog with all its controls and fonts and scans the full list; not yet shown.
 Configurator ConfiguratorBuild();
+// Runs it modally, each of its dialog's messages answered by the handler, until the dialog is
+// destroyed; then ends it.
+void ConfiguratorRun(Configurator& configurator, EventHandler handler);
 // Ends its fonts once its dialog has gone.
 void ConfiguratorEnd(Configurator& configurator);

@@ -1,7 +1,6 @@
 #include "ui/configurator/refresh_win.h"
 
 #include "dialogs/controls_win.h"
-#include "dialogs/dialog_win.h"
 #include "dialogs/lists_win.h"
 #include "storage/restore_list_file_win.h"
 #include "ui/configurator/ids.h"
@@ -24,7 +23,7 @@ void ShowLight(HWND dialog, bool green) {
 }
 
 void ShowUnsaved(HWND dialog, bool unsaved) {
-  ShowState(dialog, IDC_UNSAVED, unsaved ? SW_SHOW : SW_HIDE);
+  ControlShow(dialog, IDC_UNSAVED, unsaved ? SW_SHOW : SW_HIDE);
   ControlEnable(dialog, IDC_SAVE, unsaved);
 }
 
@@ -37,7 +36,7 @@ void IndicatorsShow(HWND dialog, ListChange change) {
   ControlSetText(dialog, IDC_SAVE, Text(TextKey::IDC_BTN_SAVE));
   switch (change) {
     case ListChange::Edited: {
-      const bool fileExists = RestoreListSaved();
+      const bool fileExists = RestoreListFileExists();
       ShowUnsaved(dialog, !empty || (g_savedListHeldEntries && fileExists));
       ShowLight(dialog, !empty && g_savedListHeldEntries && fileExists);
       break;

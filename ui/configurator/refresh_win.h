@@ -3,8 +3,6 @@
 // the status light (bitmap and tooltip), the "changes not saved" label 1006 and the Save button.
 #include <windows.h>
 
-#include "ui/restore_list_count.h"
-
 // What just happened to list 1008.
 enum class ListChange {
   Edited,       // entries added, updated or removed

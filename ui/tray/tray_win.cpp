@@ -19,7 +19,6 @@
 #include "text/strings.h"
 #include "ui/configurator/ids.h"
 #include "ui/configurator/restore_list_box_win.h"
-#include "ui/restore_list_count.h"
 #include "ui/texts_win.h"
 #include "win32/holders_win.h"
 #include "win32/sounds_win.h"
@@ -39,19 +38,19 @@ constexpr UINT kBalloonTimeoutMs = 10000;
 constexpr wchar_t kIconName[] = L"zembrit";
 
 MenuHolder g_trayMenu;
-// The last screen check: the saved list is for another virtual-screen size.
-bool g_screenDiffers = false;
+// The last look at the list: a click on the screen warning restores only while it found a list
+// saved for another virtual-screen size.
+ListRead g_lastRead = ListRead::ThisScreen;
 // True from the moment the agent takes over until the configurator comes back.
 bool g_agentMode = false;
 // True while a click restores: the pass's waits on other programs' windows let the icon's messages
 // in, and a menu opened there would hold the pass up for as long as it stays open.
 bool g_restoring = false;
 
-// The flag's one writer: every load of the list is also the screen check.
+// The last read's one writer: every load of the list is also the screen check.
 ListRead ReloadList(HWND dialog) {
-  const ListRead read = RestoreListLoad(dialog);
-  g_screenDiffers = read == ListRead::OtherScreen;
-  return read;
+  g_lastRead = RestoreListLoad(dialog);
+  return g_lastRead;
 }
 
 // The record's texts are UTF-16: the wording is the program's own, in UTF-8, and a program name
@@ -196,8 +195,8 @@ void TrayOnInit(HWND dialog) {
   // The program starts as the agent, its dialog never shown, when it has a saved list to restore,
   // or one it could not read and tries again at the next click. With nothing to restore the user
   // gets the configurator, not an agent that restores nothing.
-  const bool agent = read == ListRead::Unreadable || (RestoreListSaved() && RestoreListCount() > 0);
-  ShowState(dialog, kSelf, agent ? SW_HIDE : SW_SHOW);
+  const bool agent = read == ListRead::Unreadable || (RestoreListFileExists() && RestoreListCount() > 0);
+  ControlShow(dialog, kSelf, agent ? SW_HIDE : SW_SHOW);
   if (agent) StartAgent(dialog, read);
   BuildMenu();
 }
@@ -206,7 +205,7 @@ void TrayFollowLanguage() { BuildMenu(); }
 
 int32_t TrayOnSystemCommand(HWND dialog, WPARAM command) {
   const WPARAM kind = SystemCommandKind(command);
-  if ((kind == SC_MINIMIZE || kind == SC_CLOSE) && RestoreListSaved()) {
+  if ((kind == SC_MINIMIZE || kind == SC_CLOSE) && RestoreListFileExists()) {
     return HandOver(dialog);
   }
   return 0;
@@ -233,7 +232,7 @@ void TrayOnIconMessage(HWND dialog, UINT event) {
     }
     case NIN_BALLOONUSERCLICK:
       // The user saw the screen warning and asks for the restore all the same.
-      if (g_screenDiffers) {
+      if (g_lastRead == ListRead::OtherScreen) {
         const Restoring restoring;
         ReportBalloon(dialog);
       }
