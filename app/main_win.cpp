@@ -15,9 +15,9 @@ void __verbose_terminate_handler() { std::abort(); }
 // The library raises its errors (a string or a list grown past its limit, an index out of range)
 // through these helpers. Nothing in the program catches them, so they ended in the handler above;
 // the library's own versions build exception objects whose messages need a second, older string
-// implementation and formatting code, a tenth of the program's size. They end the program at once.
-// Every helper of that one library file is defined here: should any be left to the library, the
-// link fails on the duplicates rather than bring them back unnoticed.
+// implementation and formatting code, some 35 KB in all. These end the program at once.
+// Every helper of that one library file is defined here: should one be left to the library, its
+// file comes back whole, and tests/build/check_programs.sh finds the program over its size.
 namespace std {
 void __throw_bad_exception() { std::abort(); }
 void __throw_bad_alloc() { std::abort(); }
