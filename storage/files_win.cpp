@@ -37,9 +37,12 @@ constexpr DWORD kHeldRetryDelayMs = 100;
 constexpr int kTemporaryNameAttempts = 16;
 
 // Tells the temporaries of saves apart; the file system's CREATE_NEW is what makes them unique.
+// Seeded as the program starts, not on first use: a function's own static brings the runtime's
+// thread-safe guard, and its locking library, into the program.
+uint32_t g_temporaryUniqueNext = GetCurrentProcessId() ^ GetTickCount();
+
 uint32_t TemporaryUniqueNext() {
-  static uint32_t next = GetCurrentProcessId() ^ GetTickCount();
-  return next++;
+  return g_temporaryUniqueNext++;
 }
 
 // A read-only target is the user's wish to keep it, and a folder is no file to replace. Checked

@@ -273,9 +273,12 @@ void TrayRemoveIcon(HWND dialog) {
   g_trayMenu.reset();
 }
 
+// Registered as the program starts, not on first use: a function's own static brings the
+// runtime's thread-safe guard, and its locking library, into the program.
+const UINT g_taskbarCreatedMessage = RegisterWindowMessageA("TaskbarCreated");
+
 UINT TaskbarCreatedMessage() {
-  static const UINT message = RegisterWindowMessageA("TaskbarCreated");
-  return message;
+  return g_taskbarCreatedMessage;
 }
 
 void TrayOnTaskbarCreated(HWND dialog) {
