@@ -30,7 +30,7 @@ class LanguageInForceTest : public ::testing::Test {
     list_.Close();
   }
 
-  static void WriteMarker() { ASSERT_TRUE(FileWriteReplacing(LanguageMarkerPath(), "x")); }
+  static void WriteMarker() { ASSERT_TRUE(FileWriteReplacing(LanguageMarkerPath(), "x").done()); }
   static void RemoveMarker() {
     const std::wstring marker = WidenPath(LanguageMarkerPath());
     SetFileAttributesW(marker.c_str(), FILE_ATTRIBUTE_NORMAL);
