@@ -227,7 +227,10 @@ void WalkWindows(std::vector<StateWalk>* walks) {
       }
     }
     first = false;
-    trips.Receive(kStatePollMs);
+    // One look at each window a round: a round trip asked the moment the one before came back
+    // would keep every program waking, and on two cores slow their work at their new sizes.
+    const DWORD round = GetTickCount();
+    for (DWORD left = kStatePollMs; left > 0; left = TimeLeft(kStatePollMs, round)) trips.Receive(left);
   }
   for (size_t i = 0; i < walks->size(); ++i) GiveUp(&(*walks)[i], &progress[i]);
 }
