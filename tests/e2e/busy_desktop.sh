@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The tests of maximised and minimised windows, hung ones included, beside busy processes: a loop
-# for each core, on top of the other streams of scripts/test, as on a machine building or updating
-# while its user works (load 7 to 10 on two cores). There the desktop answers a show request over a
-# quarter of a second late, and a slow window must not pass for a hung one.
+# for each core, and `scripts/test --busy` runs this on two desktops at once, as on a machine
+# building or updating while its user works (load 7 to 10 on two cores). There the desktop answers a
+# show request over a quarter of a second late, and a slow window must not pass for a hung one.
 #   busy_desktop.sh WIN_TESTS_EXE E2E_TESTS_EXE    (inside scripts/with-wine)
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
