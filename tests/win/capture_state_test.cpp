@@ -39,10 +39,18 @@ std::string Show(const RECT& r) {
          std::to_string(r.bottom - r.top);
 }
 
-// Starts the fixture maximised over kNormal, then minimises it as the user would.
+// Starts the fixture at kNormal, then maximises and minimises it as the user would. Shown normal
+// first: a window manager that never saw a window normal places it by its own rule (openbox centres
+// it) when it is first restored, whatever the program asks, and on a busy machine that can win.
 HWND StartMaximisedThenMinimised(fixture::Process* program) {
-  if (!program->Start(L"editor.exe", {{"max", kNormal, kTitle}})) return nullptr;
+  if (!program->Start(L"editor.exe", {{"normal", kNormal, kTitle}})) return nullptr;
   HWND window = program->Window(kTitle);
+  fixture::AfterTheServersAnswers(window);
+  ShowWindow(window, SW_MAXIMIZE);
+  if (!fixture::WaitUntil([&] { return fixture::Synchronise(window) && fixture::FillsItsMonitor(window); }, 5000)) {
+    return nullptr;
+  }
+  fixture::AfterTheServersAnswers(window);
   ShowWindow(window, SW_MINIMIZE);
   if (!fixture::WaitUntil([&] { return fixture::Synchronise(window) && IsIconic(window); }, 5000)) return nullptr;
   return window;
