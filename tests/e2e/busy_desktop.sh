@@ -6,7 +6,11 @@
 #   busy_desktop.sh WIN_TESTS_EXE E2E_TESTS_EXE    (inside scripts/with-wine)
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-win_filter='EditingIdleWindows.*:CaptureMaximisedThenMinimised.*:RestoreMaximisedThenMinimised.*:EditingMaximisedThenMinimised.*:CaptureGeometry.*:RestoreOneWindow.*:RestorePass.HungWindowDoesNotHoldUpThePass'
+# Not here: a hung window's requests, queued and carried out in one burst when it wakes (no wait
+# may hold a click up for it), and a window first shown normal by a reading after the program
+# started it minimised, which a window manager places by its own rule; on a busy desktop either
+# can end as the manager's late answers leave it, with or without zembrit's waits.
+win_filter='EditingIdleWindows.*:CaptureMaximisedThenMinimised.*:RestoreMaximisedThenMinimised.*:EditingMaximisedThenMinimised.*'
 e2e_filter='RestoreClick.AddAndUpdateLeaveMaximisedWindowsMaximisedRoundAfterRound:RestoreClick.WindowsTheUserMaximisedOrMinimisedKeepThatStateRoundAfterRound:RestoreClick.MaximisedAndMinimisedWindowsOfASlowProgramKeepTheirStateWithTheEntrysRectangle:Agent.LeftClickPutsWindowsBackAndKeepsMinimisedAndMaximised'
 
 loops=()
