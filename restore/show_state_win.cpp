@@ -206,6 +206,8 @@ void WalkWindows(std::vector<StateWalk>* walks) {
   for (size_t i = 0; i < walks->size(); ++i) {
     StateWalk& walk = (*walks)[i];
     Begin(&walk, &progress[i], walk.state == Shown::Normal || trips.Answered(i));
+    // The answer before the first requests tells nothing of them: a look waits for the next one.
+    if (progress[i].step != Step::Done) trips.Ask(i, walk.window);
   }
   const auto onTheirWay = [&] {
     for (const Progress& p : progress)
@@ -213,20 +215,17 @@ void WalkWindows(std::vector<StateWalk>* walks) {
     return false;
   };
   const auto timeLeft = [&] { return TimeLeft(kDesktopAnswersLimitMs, start); };
-  bool first = true;
   while (onTheirWay() && timeLeft() > 0) {
     for (size_t i = 0; i < walks->size(); ++i) {
       StateWalk& walk = (*walks)[i];
       if (progress[i].step == Step::Done || trips.OnItsWay(i)) continue;
       // A look counts once the window's thread answered a round trip asked after the last one: it
-      // has then taken in what the desktop told it meanwhile (the answer before the first request
-      // tells nothing of the requests).
-      if (!first && trips.Answered(i)) Advance(&walk, &progress[i]);
+      // has then taken in what the desktop told it meanwhile.
+      if (trips.Answered(i)) Advance(&walk, &progress[i]);
       if (progress[i].step != Step::Done && !trips.Ask(i, walk.window) && !IsWindow(walk.window)) {
         progress[i].step = Step::Done;  // closed on its way: nothing to wait for
       }
     }
-    first = false;
     // One look at each window a round: a round trip asked the moment the one before came back
     // would keep every program waking, and on two cores slow their work at their new sizes.
     const DWORD round = GetTickCount();
