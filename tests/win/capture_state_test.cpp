@@ -58,7 +58,9 @@ HWND StartMaximisedThenMinimised(fixture::Process* program) {
 
 // Minimised, and a restore brings it back maximised, then a further one to its normal rectangle:
 // the user's view of the restore-to-maximised state and the normal rectangle, which Wine does not
-// give through GetWindowPlacement for another process's window.
+// give through GetWindowPlacement for another process's window. Each restore is let finish as a
+// user's would be: on a busy desktop the window manager's answers to the first come after its
+// thread carried it out, and a second restore between them ends with the maximised frame's size.
 void ExpectStillMaximisedThenMinimised(HWND window) {
   ASSERT_TRUE(fixture::Synchronise(window));
   EXPECT_TRUE(IsIconic(window)) << "ends minimised";
@@ -66,8 +68,11 @@ void ExpectStillMaximisedThenMinimised(HWND window) {
   ShowWindow(window, SW_RESTORE);
   ASSERT_TRUE(fixture::Synchronise(window));
   EXPECT_TRUE(IsZoomed(window) && !IsIconic(window)) << "a restore maximises it again";
+  fixture::WaitUntil([&] { return fixture::Synchronise(window) && fixture::FillsItsMonitor(window); }, 5000);
+  fixture::AfterTheServersAnswers(window);
   ShowWindow(window, SW_RESTORE);
-  ASSERT_TRUE(fixture::Synchronise(window));
+  fixture::WaitUntil([&] { return fixture::Synchronise(window) && SameRect(fixture::WindowRect(window), kNormal); },
+                     5000);
   EXPECT_TRUE(SameRect(fixture::WindowRect(window), kNormal)) << Show(fixture::WindowRect(window));
 }
 
