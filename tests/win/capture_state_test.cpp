@@ -39,20 +39,31 @@ std::string Show(const RECT& r) {
          std::to_string(r.bottom - r.top);
 }
 
-// Starts the fixture at kNormal, then maximises and minimises it as the user would. Shown normal
-// first: a window manager that never saw a window normal places it by its own rule (openbox centres
-// it) when it is first restored, whatever the program asks, and on a busy machine that can win.
-HWND StartMaximisedThenMinimised(fixture::Process* program) {
-  if (!program->Start(L"editor.exe", {{"normal", kNormal, kTitle}})) return nullptr;
-  HWND window = program->Window(kTitle);
+// The user's maximise or minimise of a window shown normal, waited for until the desktop shows it.
+// Windows are shown normal first: a window manager that never saw a window normal places it by its
+// own rule (openbox centres it) when it is first restored, whatever the program asks, and on a busy
+// machine that can win.
+bool UserMaximises(HWND window) {
   fixture::AfterTheServersAnswers(window);
   ShowWindow(window, SW_MAXIMIZE);
   if (!fixture::WaitUntil([&] { return fixture::Synchronise(window) && fixture::FillsItsMonitor(window); }, 5000)) {
-    return nullptr;
+    return false;
   }
   fixture::AfterTheServersAnswers(window);
+  return true;
+}
+
+bool UserMinimises(HWND window) {
+  fixture::AfterTheServersAnswers(window);
   ShowWindow(window, SW_MINIMIZE);
-  if (!fixture::WaitUntil([&] { return fixture::Synchronise(window) && IsIconic(window); }, 5000)) return nullptr;
+  return fixture::WaitUntil([&] { return fixture::Synchronise(window) && IsIconic(window); }, 5000);
+}
+
+// Starts the fixture at kNormal, then maximises and minimises it as the user would.
+HWND StartMaximisedThenMinimised(fixture::Process* program) {
+  if (!program->Start(L"editor.exe", {{"normal", kNormal, kTitle}})) return nullptr;
+  HWND window = program->Window(kTitle);
+  if (!UserMaximises(window) || !UserMinimises(window)) return nullptr;
   return window;
 }
 
@@ -187,22 +198,22 @@ class EditingIdleWindows : public Editing {};
 TEST_F(EditingIdleWindows, AddAndUpdateReadWindowsLeftIdleForMoreThanFiveSeconds) {
   struct Case {
     const char* title;
-    const char* state;
+    bool maximised;
+    bool minimised;
     RECT normal;
   };
-  const Case cases[] = {{"Idle normal", "normal", Rect(40, 60, 300, 200)},
-                        {"Idle maximised", "max", Rect(360, 90, 320, 210)},
-                        {"Idle minimised", "min", Rect(80, 330, 340, 220)},
-                        {"Idle maximised then minimised", "max", Rect(420, 360, 310, 230)}};
+  const Case cases[] = {{"Idle normal", false, false, Rect(40, 60, 300, 200)},
+                        {"Idle maximised", true, false, Rect(360, 90, 320, 210)},
+                        {"Idle minimised", false, true, Rect(80, 330, 340, 220)},
+                        {"Idle maximised then minimised", true, true, Rect(420, 360, 310, 230)}};
   std::vector<fixture::Process> programs(std::size(cases));
   for (size_t i = 0; i < std::size(cases); ++i) {
     ASSERT_TRUE(programs[i].Start(L"idle" + std::to_wstring(i) + L".exe",
-                                  {{cases[i].state, cases[i].normal, cases[i].title}}));
+                                  {{"normal", cases[i].normal, cases[i].title}}));
+    const HWND window = programs[i].Window(cases[i].title);
+    if (cases[i].maximised) ASSERT_TRUE(UserMaximises(window)) << cases[i].title;
+    if (cases[i].minimised) ASSERT_TRUE(UserMinimises(window)) << cases[i].title;
   }
-  HWND minimisedLast = programs[3].Window(cases[3].title);
-  ShowWindow(minimisedLast, SW_MINIMIZE);
-  ASSERT_TRUE(
-      fixture::WaitUntil([&] { return fixture::Synchronise(minimisedLast) && IsIconic(minimisedLast); }, 5000));
   Build();
   std::vector<std::string> expected;
   for (size_t i = 0; i < std::size(cases); ++i) {
