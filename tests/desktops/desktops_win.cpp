@@ -51,7 +51,9 @@ const Area& PlacesForWindows() {
   return area;
 }
 // Where the fixture shows an owned window: this far right of and below its owner's corner, this size.
+// A window manager can show it lower by up to its title bar (icewm: 39 px below the owner's top).
 constexpr int kOwnedOffset = 20;
+constexpr int kTitleBarAllowance = 24;
 constexpr int kOwnedWidth = 200;
 constexpr int kOwnedHeight = 120;
 // A hung program stays hung until every title request of the click has given up on it: the
@@ -368,7 +370,7 @@ bool Desktop::StartProgram(const std::string& exe, const std::vector<NewWindow>&
       // The fixture puts an owned window below and right of its owner's corner: inside the area too.
       const Area& area = PlacesForWindows();
       r.left = std::min(r.left, area.right - kOwnedOffset - kOwnedWidth);
-      r.top = std::min(r.top, area.bottom - kOwnedOffset - kOwnedHeight);
+      r.top = std::min(r.top, area.bottom - kOwnedOffset - kTitleBarAllowance - kOwnedHeight);
     }
     specs.push_back({FixtureState(n.kind), fixture::Rect(r.left, r.top, r.width, r.height), n.title});
   }
