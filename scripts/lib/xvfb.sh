@@ -2,15 +2,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/poll.sh"
 
 # Sourced: starts an Xvfb on a display number the X server picks itself, so two scripts starting
 # one at the same moment cannot end up on the same display; sets DISPLAY and XVFB_PID.
-#   xvfb_start WIDTHxHEIGHTxDEPTH      (false, with no server left running, if none could start)
+#   xvfb_start WIDTHxHEIGHTxDEPTH [XVFB_OPTION...]   (false, with no server left running, if none
+#                                                     could start)
 xvfb_start() {
   local screen=$1 numbers number
+  shift
   numbers=$(mktemp)
-  # The server writes its display number to descriptor 3 once it takes connections. -noreset: with
-  # two servers starting together, a window manager started at once was refused now and then
-  # ("Failed to open the display"): 3 of 200 openbox starts, 0 of 300 with it. The server is started
-  # for one run and never needs the reset that follows its last client.
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$numbers" >/dev/null 2>&1 &
+  # The server writes its display number to descriptor 3 once it takes connections.
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" 3>"$numbers" >/dev/null 2>&1 &
   XVFB_PID=$!
   poll_until 100 "$XVFB_PID" file_filled "$numbers"
   number=$(head -n 1 "$numbers")
