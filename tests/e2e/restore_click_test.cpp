@@ -38,7 +38,9 @@ bool ShowsState(HWND window, BOOL(WINAPI* inState)(HWND)) {
 }
 
 // The rectangle the window shows once the user restores it from maximised or minimised; waited for
-// until it is the expected one, so that a wrong one takes the whole wait.
+// until it is the expected one, so that a wrong one takes the whole wait. Not read at once: under a
+// window manager the restore is answered in two steps (the frame moved, still maximised in size,
+// then sized), and on a busy desktop the first can reach the window after its thread restored it.
 Geometry RestoredGeometry(HWND window, const Geometry& expected) {
   ShowWindow(window, SW_RESTORE);
   fixture::WaitForGeometry(window, expected);
@@ -187,9 +189,7 @@ TEST_F(RestoreClick, WindowsTheUserMaximisedOrMinimisedKeepThatStateRoundAfterRo
       } else {
         EXPECT_TRUE(IsIconic(window));
       }
-      // Shown by the window's thread before ShowWindow returns.
-      ShowWindow(window, SW_RESTORE);
-      EXPECT_EQ(fixture::WindowGeometry(window), w.saved);
+      EXPECT_EQ(RestoredGeometry(window, w.saved), w.saved);
     }
   }
   EXPECT_EQ(zembrit.ExitConfirmed(), 0u);
@@ -260,10 +260,8 @@ TEST_F(RestoreClick, AddAndUpdateLeaveMaximisedWindowsMaximisedRoundAfterRound) 
       }
     }
     for (size_t i = 0; i < std::size(titles); ++i) {
-      // Shown by the window's thread before ShowWindow returns.
-      const HWND window = program.Window(titles[i]);
-      ShowWindow(window, SW_RESTORE);
-      EXPECT_EQ(fixture::WindowGeometry(window), starts[(round + i) % std::size(starts)]) << titles[i];
+      const Geometry& start = starts[(round + i) % std::size(starts)];
+      EXPECT_EQ(RestoredGeometry(program.Window(titles[i]), start), start) << titles[i];
     }
   }
   EXPECT_EQ(zembrit.ExitConfirmed(), 0u);
