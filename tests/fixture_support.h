@@ -148,6 +148,16 @@ inline bool WaitForGeometry(HWND window, const Geometry& geometry, DWORD timeout
   return WaitUntil([&] { return Synchronise(window) && WindowGeometry(window) == geometry; }, timeoutMs);
 }
 
+// The rectangle the window shows once the user restores it from maximised or minimised; waited for
+// until it is the expected one, so that a wrong one takes the whole wait. Not read at once: under a
+// window manager the restore is answered in two steps (the frame moved, still maximised in size,
+// then sized), and on a busy desktop the first can reach the window after its thread restored it.
+inline Geometry RestoredGeometry(HWND window, const Geometry& expected) {
+  ShowWindow(window, SW_RESTORE);
+  WaitForGeometry(window, expected);
+  return WindowGeometry(window);
+}
+
 // The rectangle the window returns to from minimised or maximised, in screen coordinates when the
 // work area starts at the screen's origin (as under the test display).
 inline RECT NormalRect(HWND window) {

@@ -182,12 +182,8 @@ TEST_F(Agent, LeftClickPutsWindowsBackAndKeepsMinimisedAndMaximised) {
   EXPECT_TRUE(Screenshot("balloon_report"));
   // Wine answers GetWindowPlacement for another process's window with its current rectangle, so
   // the normal rectangle is checked the way the user sees it: by restoring the window.
-  for (HWND w : {beta, gamma}) {
-    ShowWindow(w, SW_RESTORE);
-    ASSERT_TRUE(fixture::Synchronise(w));
-  }
-  EXPECT_EQ(fixture::WindowGeometry(beta), minSaved);
-  EXPECT_EQ(fixture::WindowGeometry(gamma), maxSaved);
+  EXPECT_EQ(fixture::RestoredGeometry(beta, minSaved), minSaved);
+  EXPECT_EQ(fixture::RestoredGeometry(gamma, maxSaved), maxSaved);
   ExpectCleanExit(z);
 }
 

@@ -37,16 +37,6 @@ bool ShowsState(HWND window, BOOL(WINAPI* inState)(HWND)) {
                             fixture::kSettleTimeoutMs);
 }
 
-// The rectangle the window shows once the user restores it from maximised or minimised; waited for
-// until it is the expected one, so that a wrong one takes the whole wait. Not read at once: under a
-// window manager the restore is answered in two steps (the frame moved, still maximised in size,
-// then sized), and on a busy desktop the first can reach the window after its thread restored it.
-Geometry RestoredGeometry(HWND window, const Geometry& expected) {
-  ShowWindow(window, SW_RESTORE);
-  fixture::WaitForGeometry(window, expected);
-  return fixture::WindowGeometry(window);
-}
-
 // Saves the list for this screen and starts the program, which comes up as the agent.
 void StartAgentWith(Zembrit& zembrit, const std::vector<std::string>& entries) {
   ASSERT_TRUE(zdriver::WriteBytes(zdriver::RestoreListPath(), zdriver::RestoreListBytes(entries)));
@@ -131,8 +121,8 @@ TEST_F(RestoreClick, MaximisedAndMinimisedWindowsOfASlowProgramKeepTheirStateWit
   ASSERT_TRUE(ClickIcon(zembrit));
   EXPECT_TRUE(ShowsState(wide, IsZoomed));
   EXPECT_TRUE(ShowsState(small, IsIconic));
-  EXPECT_EQ(RestoredGeometry(wide, maxSaved), maxSaved);
-  EXPECT_EQ(RestoredGeometry(small, minSaved), minSaved);
+  EXPECT_EQ(fixture::RestoredGeometry(wide, maxSaved), maxSaved);
+  EXPECT_EQ(fixture::RestoredGeometry(small, minSaved), minSaved);
   EXPECT_EQ(zembrit.ExitConfirmed(), 0u);
 }
 
@@ -189,7 +179,7 @@ TEST_F(RestoreClick, WindowsTheUserMaximisedOrMinimisedKeepThatStateRoundAfterRo
       } else {
         EXPECT_TRUE(IsIconic(window));
       }
-      EXPECT_EQ(RestoredGeometry(window, w.saved), w.saved);
+      EXPECT_EQ(fixture::RestoredGeometry(window, w.saved), w.saved);
     }
   }
   EXPECT_EQ(zembrit.ExitConfirmed(), 0u);
@@ -261,7 +251,7 @@ TEST_F(RestoreClick, AddAndUpdateLeaveMaximisedWindowsMaximisedRoundAfterRound) 
     }
     for (size_t i = 0; i < std::size(titles); ++i) {
       const Geometry& start = starts[(round + i) % std::size(starts)];
-      EXPECT_EQ(RestoredGeometry(program.Window(titles[i]), start), start) << titles[i];
+      EXPECT_EQ(fixture::RestoredGeometry(program.Window(titles[i]), start), start) << titles[i];
     }
   }
   EXPECT_EQ(zembrit.ExitConfirmed(), 0u);

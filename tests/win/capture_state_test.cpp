@@ -154,12 +154,15 @@ TEST(RestoreMaximisedThenMinimised, GivesTheSavedNormalRectangleAndStaysMinimise
   EXPECT_TRUE(IsIconic(window)) << "ends minimised";
   // Where the system tells the pass that it was maximised (Windows), a first restore maximises it
   // again; under Wine the pass cannot know and it restores to normal at once.
+  const Geometry savedGeometry{saved.left, saved.top, saved.right - saved.left, saved.bottom - saved.top};
   ShowWindow(window, SW_RESTORE);
   ASSERT_TRUE(fixture::Synchronise(window));
   if (IsZoomed(window)) {
-    ShowWindow(window, SW_RESTORE);
-    ASSERT_TRUE(fixture::Synchronise(window));
+    fixture::WaitUntil([&] { return fixture::Synchronise(window) && fixture::FillsItsMonitor(window); }, 5000);
+    fixture::AfterTheServersAnswers(window);
+    fixture::RestoredGeometry(window, savedGeometry);
   }
+  fixture::WaitForGeometry(window, savedGeometry);
   EXPECT_TRUE(SameRect(fixture::WindowRect(window), saved)) << Show(fixture::WindowRect(window));
 }
 
