@@ -34,6 +34,8 @@ bool SameRect(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
+Geometry GeometryOf(const RECT& r) { return Geometry{r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+
 std::string Show(const RECT& r) {
   return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) + "x" +
          std::to_string(r.bottom - r.top);
@@ -43,14 +45,18 @@ std::string Show(const RECT& r) {
 // Windows are shown normal first: a window manager that never saw a window normal places it by its
 // own rule (openbox centres it) when it is first restored, whatever the program asks, and on a busy
 // machine that can win.
+// Waits until the window covers its monitor and the desktop's answers to that are in.
+bool ShowsMaximised(HWND window) {
+  const bool shows =
+      fixture::WaitUntil([&] { return fixture::Synchronise(window) && fixture::FillsItsMonitor(window); }, 5000);
+  fixture::AfterTheServersAnswers(window);
+  return shows;
+}
+
 bool UserMaximises(HWND window) {
   fixture::AfterTheServersAnswers(window);
   ShowWindow(window, SW_MAXIMIZE);
-  if (!fixture::WaitUntil([&] { return fixture::Synchronise(window) && fixture::FillsItsMonitor(window); }, 5000)) {
-    return false;
-  }
-  fixture::AfterTheServersAnswers(window);
-  return true;
+  return ShowsMaximised(window);
 }
 
 bool UserMinimises(HWND window) {
@@ -79,11 +85,8 @@ void ExpectStillMaximisedThenMinimised(HWND window) {
   ShowWindow(window, SW_RESTORE);
   ASSERT_TRUE(fixture::Synchronise(window));
   EXPECT_TRUE(IsZoomed(window) && !IsIconic(window)) << "a restore maximises it again";
-  fixture::WaitUntil([&] { return fixture::Synchronise(window) && fixture::FillsItsMonitor(window); }, 5000);
-  fixture::AfterTheServersAnswers(window);
-  ShowWindow(window, SW_RESTORE);
-  fixture::WaitUntil([&] { return fixture::Synchronise(window) && SameRect(fixture::WindowRect(window), kNormal); },
-                     5000);
+  ShowsMaximised(window);
+  fixture::RestoredGeometry(window, GeometryOf(kNormal));
   EXPECT_TRUE(SameRect(fixture::WindowRect(window), kNormal)) << Show(fixture::WindowRect(window));
 }
 
@@ -94,8 +97,7 @@ TEST(CaptureMaximisedThenMinimised, GivesTheNormalRectangleAndLeavesTheStateAsIt
 
   Geometry geometry;
   ASSERT_TRUE(CaptureGeometry(window, &geometry));
-  EXPECT_EQ(geometry, (Geometry{kNormal.left, kNormal.top, kNormal.right - kNormal.left,
-                                kNormal.bottom - kNormal.top}));
+  EXPECT_EQ(geometry, GeometryOf(kNormal));
   ExpectStillMaximisedThenMinimised(window);
 }
 
@@ -149,20 +151,18 @@ TEST(RestoreMaximisedThenMinimised, GivesTheSavedNormalRectangleAndStaysMinimise
   ASSERT_NE(window, nullptr);
 
   const RECT saved = Rect(300, 200, 500, 300);
-  RestoreOneWindow(window, Geometry{saved.left, saved.top, saved.right - saved.left, saved.bottom - saved.top});
+  RestoreOneWindow(window, GeometryOf(saved));
   ASSERT_TRUE(fixture::Synchronise(window));
   EXPECT_TRUE(IsIconic(window)) << "ends minimised";
   // Where the system tells the pass that it was maximised (Windows), a first restore maximises it
   // again; under Wine the pass cannot know and it restores to normal at once.
-  const Geometry savedGeometry{saved.left, saved.top, saved.right - saved.left, saved.bottom - saved.top};
   ShowWindow(window, SW_RESTORE);
   ASSERT_TRUE(fixture::Synchronise(window));
   if (IsZoomed(window)) {
-    fixture::WaitUntil([&] { return fixture::Synchronise(window) && fixture::FillsItsMonitor(window); }, 5000);
-    fixture::AfterTheServersAnswers(window);
-    fixture::RestoredGeometry(window, savedGeometry);
+    ShowsMaximised(window);
+    ShowWindow(window, SW_RESTORE);
   }
-  fixture::WaitForGeometry(window, savedGeometry);
+  fixture::WaitForGeometry(window, GeometryOf(saved));
   EXPECT_TRUE(SameRect(fixture::WindowRect(window), saved)) << Show(fixture::WindowRect(window));
 }
 
@@ -222,7 +222,7 @@ TEST_F(EditingIdleWindows, AddAndUpdateReadWindowsLeftIdleForMoreThanFiveSeconds
   for (size_t i = 0; i < std::size(cases); ++i) {
     const RECT& r = cases[i].normal;
     expected.push_back(ComposeEntry("[idle" + std::to_string(i) + ".exe]  " + cases[i].title,
-                                    Geometry{r.left, r.top, r.right - r.left, r.bottom - r.top}));
+                                    GeometryOf(r)));
   }
 
   constexpr DWORD kLongerThanTheHungMarkMs = 6000;
