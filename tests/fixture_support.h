@@ -136,11 +136,11 @@ inline RECT WindowRect(HWND window) {
   return r;
 }
 
+// A rectangle in the terms of a restore entry.
+inline Geometry GeometryOf(const RECT& r) { return Geometry{r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+
 // The window's outer rectangle as it is now, in the terms of a restore entry.
-inline Geometry WindowGeometry(HWND window) {
-  const RECT r = WindowRect(window);
-  return Geometry{r.left, r.top, r.right - r.left, r.bottom - r.top};
-}
+inline Geometry WindowGeometry(HWND window) { return GeometryOf(WindowRect(window)); }
 
 // Once the window's thread has carried out what was queued to it before, waits until the window
 // shows this outer rectangle; false if it does not within the time.

@@ -29,8 +29,6 @@ constexpr DWORD kLayoutMs = 60;
 std::string Label(const std::string& title) { return std::string("[") + kProgram + "]  " + title; }
 std::string Entry(const std::string& title, const Geometry& g) { return ComposeEntry(Label(title), g); }
 
-Geometry GeometryOf(const RECT& r) { return Geometry{r.left, r.top, r.right - r.left, r.bottom - r.top}; }
-
 // Once the window's thread has carried out the requests queued to it, the state it shows.
 bool ShowsState(HWND window, BOOL(WINAPI* inState)(HWND)) {
   return fixture::WaitUntil([&] { return fixture::Synchronise(window) && inState(window); },
@@ -98,7 +96,7 @@ TEST_F(RestoreClick, EveryEntryPlacesItsOwnWindow) {
       SCOPED_TRACE(plan.title);
       const HWND window = program.Window(plan.title);
       const auto named = c.expected.find(plan.title);
-      const Geometry expected = named == c.expected.end() ? GeometryOf(plan.rect) : named->second;
+      const Geometry expected = named == c.expected.end() ? fixture::GeometryOf(plan.rect) : named->second;
       // The round trip comes after the pass's requests: a window that should stay has had them all.
       fixture::WaitForGeometry(window, expected);
       EXPECT_EQ(fixture::WindowGeometry(window), expected);

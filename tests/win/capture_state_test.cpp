@@ -34,17 +34,11 @@ bool SameRect(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-Geometry GeometryOf(const RECT& r) { return Geometry{r.left, r.top, r.right - r.left, r.bottom - r.top}; }
-
 std::string Show(const RECT& r) {
   return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) + "x" +
          std::to_string(r.bottom - r.top);
 }
 
-// The user's maximise or minimise of a window shown normal, waited for until the desktop shows it.
-// Windows are shown normal first: a window manager that never saw a window normal places it by its
-// own rule (openbox centres it) when it is first restored, whatever the program asks, and on a busy
-// machine that can win.
 // Waits until the window covers its monitor and the desktop's answers to that are in.
 bool ShowsMaximised(HWND window) {
   const bool shows =
@@ -53,6 +47,10 @@ bool ShowsMaximised(HWND window) {
   return shows;
 }
 
+// The user's maximise or minimise of a window shown normal, waited for until the desktop shows it.
+// Windows are shown normal first: a window manager that never saw a window normal places it by its
+// own rule (openbox centres it) when it is first restored, whatever the program asks, and on a busy
+// machine that can win.
 bool UserMaximises(HWND window) {
   fixture::AfterTheServersAnswers(window);
   ShowWindow(window, SW_MAXIMIZE);
@@ -86,7 +84,7 @@ void ExpectStillMaximisedThenMinimised(HWND window) {
   ASSERT_TRUE(fixture::Synchronise(window));
   EXPECT_TRUE(IsZoomed(window) && !IsIconic(window)) << "a restore maximises it again";
   ShowsMaximised(window);
-  fixture::RestoredGeometry(window, GeometryOf(kNormal));
+  fixture::RestoredGeometry(window, fixture::GeometryOf(kNormal));
   EXPECT_TRUE(SameRect(fixture::WindowRect(window), kNormal)) << Show(fixture::WindowRect(window));
 }
 
@@ -97,7 +95,7 @@ TEST(CaptureMaximisedThenMinimised, GivesTheNormalRectangleAndLeavesTheStateAsIt
 
   Geometry geometry;
   ASSERT_TRUE(CaptureGeometry(window, &geometry));
-  EXPECT_EQ(geometry, GeometryOf(kNormal));
+  EXPECT_EQ(geometry, fixture::GeometryOf(kNormal));
   ExpectStillMaximisedThenMinimised(window);
 }
 
@@ -151,7 +149,7 @@ TEST(RestoreMaximisedThenMinimised, GivesTheSavedNormalRectangleAndStaysMinimise
   ASSERT_NE(window, nullptr);
 
   const RECT saved = Rect(300, 200, 500, 300);
-  RestoreOneWindow(window, GeometryOf(saved));
+  RestoreOneWindow(window, fixture::GeometryOf(saved));
   ASSERT_TRUE(fixture::Synchronise(window));
   EXPECT_TRUE(IsIconic(window)) << "ends minimised";
   // Where the system tells the pass that it was maximised (Windows), a first restore maximises it
@@ -162,7 +160,7 @@ TEST(RestoreMaximisedThenMinimised, GivesTheSavedNormalRectangleAndStaysMinimise
     ShowsMaximised(window);
     ShowWindow(window, SW_RESTORE);
   }
-  fixture::WaitForGeometry(window, GeometryOf(saved));
+  fixture::WaitForGeometry(window, fixture::GeometryOf(saved));
   EXPECT_TRUE(SameRect(fixture::WindowRect(window), saved)) << Show(fixture::WindowRect(window));
 }
 
@@ -222,7 +220,7 @@ TEST_F(EditingIdleWindows, AddAndUpdateReadWindowsLeftIdleForMoreThanFiveSeconds
   for (size_t i = 0; i < std::size(cases); ++i) {
     const RECT& r = cases[i].normal;
     expected.push_back(ComposeEntry("[idle" + std::to_string(i) + ".exe]  " + cases[i].title,
-                                    GeometryOf(r)));
+                                    fixture::GeometryOf(r)));
   }
 
   constexpr DWORD kLongerThanTheHungMarkMs = 6000;
